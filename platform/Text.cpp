@@ -1,0 +1,163 @@
+#include "platform/Text.h"
+
+#include <QLocale>
+
+#include <cmath>
+#include <limits>
+
+namespace Text {
+
+QString normalizeLineEnds(const QString &text)
+{
+    QString result;
+    result.reserve(text.size() + text.size() / 32);
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r') {
+            result += EndOfLine;
+            if (i + 1 < size && text.at(i + 1) == u'\n')
+                ++i;
+        } else if (c == u'\n') {
+            result += EndOfLine;
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+QStringList splitLines(const QString &text)
+{
+    return normalizeLineEnds(text).split(EndOfLine);
+}
+
+QString joinLines(const QStringList &lines)
+{
+    return lines.join(EndOfLine);
+}
+
+qsizetype indexOfCI(const QString &haystack, const QString &needle, qsizetype from)
+{
+    return haystack.indexOf(needle, from, Qt::CaseInsensitive);
+}
+
+bool containsCI(const QString &haystack, const QString &needle)
+{
+    return haystack.contains(needle, Qt::CaseInsensitive);
+}
+
+bool startsWithCI(const QString &text, const QString &prefix)
+{
+    return text.startsWith(prefix, Qt::CaseInsensitive);
+}
+
+bool endsWithCI(const QString &text, const QString &suffix)
+{
+    return text.endsWith(suffix, Qt::CaseInsensitive);
+}
+
+bool equalsCI(const QString &a, const QString &b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+QString replaceAllCI(const QString &text, const QString &needle, const QString &replacement)
+{
+    if (needle.isEmpty())
+        return text;
+    QString copy = text;
+    return copy.replace(needle, replacement, Qt::CaseInsensitive);
+}
+
+qsizetype countOccurrencesCI(const QString &haystack, const QString &needle)
+{
+    if (needle.isEmpty())
+        return 0;
+    qsizetype count = 0;
+    qsizetype at = haystack.indexOf(needle, 0, Qt::CaseInsensitive);
+    while (at >= 0) {
+        ++count;
+        at = haystack.indexOf(needle, at + needle.size(), Qt::CaseInsensitive);
+    }
+    return count;
+}
+
+QString trim(const QString &text)
+{
+    return text.trimmed();
+}
+
+double leadingNumber(const QString &text)
+{
+    // Collect the longest prefix that reads as a decimal number, then hand
+    // only that to the C-locale parser.
+    const qsizetype size = text.size();
+    qsizetype i = 0;
+    while (i < size && text.at(i).isSpace())
+        ++i;
+    QByteArray number;
+    if (i < size && (text.at(i) == u'+' || text.at(i) == u'-'))
+        number += char(text.at(i++).unicode());
+    bool digits = false;
+    while (i < size && text.at(i) >= u'0' && text.at(i) <= u'9') {
+        number += char(text.at(i++).unicode());
+        digits = true;
+    }
+    if (i < size && text.at(i) == u'.') {
+        number += '.';
+        ++i;
+        while (i < size && text.at(i) >= u'0' && text.at(i) <= u'9') {
+            number += char(text.at(i++).unicode());
+            digits = true;
+        }
+    }
+    if (!digits)
+        return 0.0;
+    if (i < size && (text.at(i) == u'e' || text.at(i) == u'E')) {
+        qsizetype j = i + 1;
+        QByteArray exponent = "e";
+        if (j < size && (text.at(j) == u'+' || text.at(j) == u'-'))
+            exponent += char(text.at(j++).unicode());
+        bool exponentDigits = false;
+        while (j < size && text.at(j) >= u'0' && text.at(j) <= u'9') {
+            exponent += char(text.at(j++).unicode());
+            exponentDigits = true;
+        }
+        if (exponentDigits)
+            number += exponent;
+    }
+    bool ok = false;
+    const double value = QLocale::c().toDouble(QString::fromLatin1(number), &ok);
+    if (ok)
+        return value;
+    // Out of range for a double: keep the sign, as a saturated value.
+    return number.startsWith('-') ? -std::numeric_limits<double>::infinity()
+                                  : std::numeric_limits<double>::infinity();
+}
+
+qint64 leadingInteger(const QString &text)
+{
+    const double value = leadingNumber(text);
+    if (std::isnan(value))
+        return 0;
+    // 2^63 is exactly representable; anything at or past it saturates.
+    constexpr double Limit = 9223372036854775808.0;
+    if (value >= Limit)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -Limit)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(std::trunc(value));
+}
+
+QString numberText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString numberText(qint64 value)
+{
+    return QString::number(value);
+}
+
+} // namespace Text

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Text rules shared by every layer: the system's line end, case-insensitive
+// search on the original string, and locale-independent number conversion.
+namespace Text {
+
+// Lines the program writes or joins end in CR LF, whatever the host system.
+inline const QString EndOfLine = QStringLiteral("\r\n");
+
+// Converts every line end (CR LF, lone CR, lone LF) to CR LF.
+QString normalizeLineEnds(const QString &text);
+
+// Splits a text into lines after normalising its line ends. An empty text
+// gives one empty line, as splitting on a separator does.
+QStringList splitLines(const QString &text);
+
+// Joins lines with CR LF, with no line end after the last one.
+QString joinLines(const QStringList &lines);
+
+// Position of needle in haystack ignoring letter case, or -1. Searches the
+// original text: lower-casing first can change lengths (e.g. "ẞ").
+qsizetype indexOfCI(const QString &haystack, const QString &needle, qsizetype from = 0);
+bool containsCI(const QString &haystack, const QString &needle);
+bool startsWithCI(const QString &text, const QString &prefix);
+bool endsWithCI(const QString &text, const QString &suffix);
+bool equalsCI(const QString &a, const QString &b);
+
+// Replaces every occurrence of needle, ignoring letter case.
+QString replaceAllCI(const QString &text, const QString &needle, const QString &replacement);
+
+// Counts non-overlapping occurrences of needle, ignoring letter case; 0 for
+// an empty needle.
+qsizetype countOccurrencesCI(const QString &haystack, const QString &needle);
+
+// Removes white space at both ends.
+QString trim(const QString &text);
+
+// Reads the leading decimal number of a text and ignores the rest:
+// "7.66s" gives 7.66, "3 verses" gives 3, "abc" gives 0. Leading white
+// space and a sign are allowed; the decimal point is always ".", whatever
+// the locale.
+double leadingNumber(const QString &text);
+
+// The leading number cut to a whole number towards zero ("2.9" gives 2),
+// saturating at the limits of a 64-bit integer instead of overflowing.
+qint64 leadingInteger(const QString &text);
+
+// A number in its shortest exact form: 15 gives "15", 7.66 gives "7.66".
+QString numberText(double value);
+QString numberText(qint64 value);
+
+} // namespace Text
