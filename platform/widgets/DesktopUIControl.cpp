@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 DesktopUIControl::DesktopUIControl(QWidget *widget)
     : m_widget(widget)
@@ -207,6 +208,9 @@ DesktopWindow *DesktopUIControl::Window() const
     return m_window.data();
 }
 
+// Design sizes count logical pixels, the unit of every position and size:
+// the fixed layouts were measured with text that size, and at Qt's larger
+// 96-dpi point the captions would overrun their boxes.
 void DesktopUIControl::applyFontFamilyAndSize()
 {
     const QFont standard = QApplication::font();
@@ -215,9 +219,11 @@ void DesktopUIControl::applyFontFamilyAndSize()
         || m_fontName.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0;
     font.setFamilies({system ? standard.family() : m_fontName});
     if (m_fontSize > 0)
-        font.setPointSizeF(m_fontSize);
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(m_fontSize))));
     else if (standard.pointSizeF() > 0)
         font.setPointSizeF(standard.pointSizeF());
+    else
+        font.setPixelSize(standard.pixelSize());
     m_widget->setFont(font);
 }
 

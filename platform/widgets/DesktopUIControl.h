@@ -66,7 +66,8 @@ public:
     void SetTooltip(const QString &tooltip);
 
     // "System" (or an empty name) is the application's default font, and a
-    // size of 0 its default size. Sizes are points.
+    // size of 0 its default size. Sizes count logical pixels, like the
+    // control's position and size.
     QString FontName() const { return m_fontName; }
     void SetFontName(const QString &name);
     double FontSize() const { return m_fontSize; }

@@ -261,7 +261,8 @@ private slots:
         label.SetBold(true);
         label.SetUnderline(true);
         QCOMPARE(label.font().family(), QStringLiteral("Calibri"));
-        QCOMPARE(label.font().pointSizeF(), 14.0);
+        QCOMPARE(label.FontSize(), 14.0);
+        QCOMPARE(label.font().pixelSize(), 14);
         QVERIFY(label.Bold());
         QVERIFY(label.Underline());
         QVERIFY(!label.Italic());
