@@ -34,9 +34,6 @@ DesktopWindow::DesktopWindow(QWidget *parent)
 DesktopWindow::~DesktopWindow()
 {
     WindowRegistry::forget(this);
-    // The menu bar is shared by the program; it must outlive this window.
-    if (m_menuBar && m_menuBar->parent() == this)
-        m_menuBar->setParent(nullptr);
 }
 
 void DesktopWindow::Construct()
@@ -236,7 +233,7 @@ void DesktopWindow::SetMenuBar(QMenuBar *menuBar)
         return;
     if (m_menuBar && m_menuBar->parent() == this) {
         m_menuBar->hide();
-        m_menuBar->setParent(nullptr);
+        m_menuBar->deleteLater();
     }
     m_menuBar = menuBar;
     if (menuBar) {

@@ -117,8 +117,8 @@ public:
     bool HasBackgroundColor() const { return m_hasBackgroundColor; }
     void SetHasBackgroundColor(bool has);
 
-    // The menu bar shown above the content area, or none. The window does
-    // not own it: one menu bar serves the whole program.
+    // The Qt menu bar shown above the content area, or none. The window
+    // takes it as its child and owns it; a bar it replaces is deleted.
     QMenuBar *MenuBar() const { return m_menuBar.data(); }
     void SetMenuBar(QMenuBar *menuBar);
 

@@ -737,6 +737,8 @@ private slots:
         QVERIFY(window->mAccumulatedResponse.isEmpty());
         QCOMPARE(window->mContinuationAttempts, 0);
         QCOMPARE(window->mRateLimitRetries, 0);
+        QVERIFY(!window->mPresetFile.has_value());
+        QVERIFY(!window->mLyricFile.has_value());
     }
 };
 

@@ -204,14 +204,17 @@ private slots:
         DesktopWindow window;
         window.SetWidth(400);
         window.SetHeight(300);
-        QMenuBar bar;
-        bar.addMenu(QStringLiteral("File"));
-        window.SetMenuBar(&bar);
+        QPointer<QMenuBar> bar = new QMenuBar;
+        bar->addMenu(QStringLiteral("File"));
+        window.SetMenuBar(bar);
+        QCOMPARE(bar->parent(), &window);
         QCOMPARE(window.ContentSize(), QSize(400, 300));
         QVERIFY(window.height() > 300);
-        QCOMPARE(window.ContentArea()->geometry().top(), bar.sizeHint().height());
+        QCOMPARE(window.ContentArea()->geometry().top(), bar->sizeHint().height());
+        QCOMPARE(bar->geometry(), QRect(0, 0, 400, bar->sizeHint().height()));
         window.SetMenuBar(nullptr);
         QCOMPARE(window.height(), 300);
+        QTRY_VERIFY(bar.isNull());
     }
 
     void sizeLimitsAndFixedSize()

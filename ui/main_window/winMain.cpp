@@ -25,7 +25,7 @@ void winMain::_Layout()
 {
     SetBackgroundColor(QColor(0xE9, 0xE9, 0xE9));
     if (MenuBarSource)
-        SetMenuBar(MenuBarSource());
+        SetMenuBar(MenuBarSource(this));
     SetWidth(1058);
     SetHeight(688);
     SetMinimumWidth(64);

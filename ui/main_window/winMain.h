@@ -1,11 +1,13 @@
 #pragma once
 
+#include "platform/FolderItem.h"
 #include "platform/widgets/DesktopWindow.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class DesktopCheckBox;
 class DesktopCustomButton;
@@ -34,10 +36,10 @@ public:
     // The single main window, built on the first call.
     static winMain *Instance();
 
-    // Where the window takes its menu bar from; set once at start-up by the
-    // application, which owns the one menu bar of the program. Unset, the
-    // window has no menu bar.
-    static inline std::function<QMenuBar *()> MenuBarSource;
+    // Builds the Qt menu bar the window shows, from the program's one menu
+    // bar; set once at start-up by the application, which owns that menu
+    // bar. The window owns what it returns. Unset, the window has none.
+    static inline std::function<QMenuBar *(winMain *window)> MenuBarSource;
 
     // Construction steps; Construct() runs them, each once.
     void _CreateControls0();
@@ -134,4 +136,10 @@ private:
     QString mRateLimitProvider = QStringLiteral("Groq");
     qint64 mRateLimitRetries = 0;
     QStringList mStructureSequence;
+
+public:
+    // The preset file loaded or saved last, and the song file saved last;
+    // their folders open the next dialog of their kind.
+    std::optional<FolderItem> mPresetFile;
+    std::optional<FolderItem> mLyricFile;
 };
