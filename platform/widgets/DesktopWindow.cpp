@@ -2,6 +2,7 @@
 
 #include "platform/Event.h"
 #include "platform/Exceptions.h"
+#include "platform/widgets/DesktopPaneChild.h"
 #include "platform/widgets/DesktopUIControl.h"
 #include "platform/widgets/FixedColors.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -80,6 +81,8 @@ void DesktopWindow::AddControl(const QString &name, QObject *object)
         control->attach(this);
     } else {
         object->setParent(this);
+        if (auto *hosted = dynamic_cast<DesktopPaneChild *>(object))
+            hosted->_SetWindow(this);
     }
     m_indexByName.insert(name, static_cast<int>(m_objects.size()));
     m_objects.append(Entry {name, object, control});

@@ -51,7 +51,8 @@ public:
     // Registers an object under a name that is unique in this window and
     // takes ownership of it. A control (a DesktopUIControl) is placed in the
     // content area above every control registered before it; any other
-    // QObject is hosted beside the controls.
+    // QObject is hosted beside the controls; one that is a DesktopPaneChild
+    // is told its window.
     void AddControl(const QString &name, QObject *object);
     // The object registered under the name, or none.
     QObject *ControlByName(const QString &name) const;

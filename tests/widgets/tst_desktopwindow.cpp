@@ -1,6 +1,7 @@
 #include "platform/DebugLog.h"
 #include "platform/Exceptions.h"
 #include "platform/widgets/DesktopLabel.h"
+#include "platform/widgets/DesktopPaneChild.h"
 #include "platform/widgets/DesktopTextField.h"
 #include "platform/widgets/DesktopWindow.h"
 #include "platform/widgets/WindowRegistry.h"
@@ -10,6 +11,18 @@
 #include <QTest>
 
 namespace {
+
+class HostedProbe : public QObject, public DesktopPaneChild {
+public:
+    void _SetWindow(DesktopWindow *window) override { m_window = window; }
+    DesktopWindow *Window() const override { return m_window.data(); }
+    qint64 _Index() const override { return m_index; }
+    void _SetIndex(qint64 index) override { m_index = index; }
+
+private:
+    QPointer<DesktopWindow> m_window;
+    qint64 m_index = 0;
+};
 
 // A window that records its construction hooks and can be told to fail.
 class ProbeWindow : public DesktopWindow {
@@ -197,6 +210,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.resize(450, 320);
         QTRY_COMPARE(label->Widget()->geometry(), QRect(150, 70, 80, 20));
+    }
+
+    void hostedObject_knowsItsWindowWeakly()
+    {
+        auto *window = new DesktopWindow;
+        auto *hosted = new HostedProbe;
+        QVERIFY(hosted->Window() == nullptr);
+        window->AddControl(QStringLiteral("Hosted"), hosted);
+        QCOMPARE(hosted->Window(), window);
+        QCOMPARE(hosted->parent(), window);
+        QVERIFY(window->Controls().isEmpty());
+        QPointer<HostedProbe> watch = hosted;
+        delete window;
+        QVERIFY(watch.isNull());
     }
 
     void menuBar_liesOutsideTheContentArea()
