@@ -1,0 +1,13 @@
+#include "platform/widgets/FileDialog.h"
+
+QString FileDialog::ShowModal() const
+{
+    FileDialogRequest request;
+    request.kind = m_kind;
+    request.title = m_title;
+    request.filter = m_filter;
+    request.nameFilters = FileType::NameFilters(m_filter);
+    request.suggestedFileName = m_suggestedFileName;
+    request.initialFolder = m_initialFolder;
+    return DialogProvider::current().showFileDialog(request);
+}
