@@ -3,7 +3,6 @@
 #include "platform/Text.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 
@@ -47,14 +46,9 @@ void DesktopApplication::SetVersionData(int majorVersion, int minorVersion, int 
     m_packageInfo = packageInfo;
 }
 
-QString DesktopApplication::ExecutablePath() const
-{
-    return QCoreApplication::applicationFilePath();
-}
-
 QString DesktopApplication::ProgramName() const
 {
-    return ProgramNameFromFileName(QFileInfo(ExecutablePath()).fileName());
+    return ProgramNameFromFileName(ExecutableFile().DisplayName());
 }
 
 QString DesktopApplication::ProgramNameFromFileName(const QString &fileName)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FolderItem.h"
+
 #include <QString>
 
 class DesktopMenuBar;
@@ -40,8 +42,8 @@ public:
     // The package information text.
     QString Description() const { return m_packageInfo; }
 
-    // Absolute path of the running executable.
-    QString ExecutablePath() const;
+    // The running executable.
+    FolderItem ExecutableFile() const { return FolderItem::ExecutableFile(); }
     // The program's name as the user sees it: the executable's file name
     // less a trailing ".exe" where there is one.
     QString ProgramName() const;

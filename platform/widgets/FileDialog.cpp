@@ -1,6 +1,6 @@
 #include "platform/widgets/FileDialog.h"
 
-QString FileDialog::ShowModal() const
+std::optional<FolderItem> FileDialog::ShowModal() const
 {
     FileDialogRequest request;
     request.kind = m_kind;
@@ -9,5 +9,8 @@ QString FileDialog::ShowModal() const
     request.nameFilters = FileType::NameFilters(m_filter);
     request.suggestedFileName = m_suggestedFileName;
     request.initialFolder = m_initialFolder;
-    return DialogProvider::current().showFileDialog(request);
+    const QString path = DialogProvider::current().showFileDialog(request);
+    if (path.isEmpty())
+        return std::nullopt;
+    return FolderItem(path);
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include "platform/FileType.h"
+#include "platform/FolderItem.h"
 #include "platform/widgets/DialogProvider.h"
 
 #include <QString>
+
+#include <optional>
 
 // What the open and save dialogs share: title, filter, suggested name and
 // initial folder. The dialog is shown through the DialogProvider, so tests
@@ -14,8 +17,11 @@
 //     dialog.SetTitle(QStringLiteral("Save Presets"));
 //     dialog.SetFilter(FileTypeGroup1::Preset());
 //     dialog.SetSuggestedFileName(QStringLiteral("Dodizo - Preset.preset"));
-//     dialog.SetInitialFolder(folderOfLastPreset);   // empty: the default
-//     const QString path = dialog.ShowModal();       // empty: cancelled
+//     if (presetFile && presetFile->Parent())
+//         dialog.SetInitialFolder(*presetFile->Parent());
+//     const std::optional<FolderItem> file = dialog.ShowModal();
+//     if (!file)
+//         return;                                    // cancelled
 class FileDialog {
 public:
     virtual ~FileDialog() = default;
@@ -39,11 +45,12 @@ public:
     // platform's default folder.
     QString InitialFolder() const { return m_initialFolder; }
     void SetInitialFolder(const QString &folder) { m_initialFolder = folder; }
+    void SetInitialFolder(const FolderItem &folder) { m_initialFolder = folder.NativePath(); }
 
-    // Blocks until the user chooses; returns the absolute path of the
-    // chosen file, or an empty text when the user cancelled. The path is
-    // used as the dialog returns it: no extension is added.
-    QString ShowModal() const;
+    // Blocks until the user chooses; returns the chosen file, or none when
+    // the user cancelled. The name is used as the dialog returns it: no
+    // extension is added.
+    std::optional<FolderItem> ShowModal() const;
 
 protected:
     explicit FileDialog(FileDialogRequest::Kind kind)

@@ -54,7 +54,8 @@ void ApplicationTest::versionData_isKeptAsGiven()
     QCOMPARE(application.LongVersion(), QString("Brisko Software"));
     QCOMPARE(application.Version(), QString("2.2.1.0"));
     QVERIFY(application.Description().isEmpty());
-    QCOMPARE(application.ExecutablePath(), QCoreApplication::applicationFilePath());
+    QCOMPARE(application.ExecutableFile().NativePath(),
+        QDir::toNativeSeparators(QCoreApplication::applicationFilePath()));
 }
 
 void ApplicationTest::programName_dropsATrailingExeOnly_data()

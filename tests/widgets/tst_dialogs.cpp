@@ -96,17 +96,17 @@ void DialogsTest::fileDialogs_passTheirSettingsAndReturnTheChosenPath()
     save.SetTitle("Save Song");
     save.SetFilter(text);
     save.SetSuggestedFileName("My: Song?.txt");
-    save.SetInitialFolder("/tmp/songs");
+    save.SetInitialFolder(FolderItem("/tmp/songs"));
     m_desktop.answerNextFileDialog("/tmp/songs/chosen");
 
-    QCOMPARE(save.ShowModal(), QString("/tmp/songs/chosen"));
+    QCOMPARE(save.ShowModal(), FolderItem("/tmp/songs/chosen"));
 
     OpenFileDialog open;
     open.SetTitle("Open Song");
     open.SetFilter(text.Name());
     open.SetSuggestedFileName("*.txt");
     m_desktop.answerNextFileDialog("/tmp/songs/old.txt");
-    QCOMPARE(open.ShowModal(), QString("/tmp/songs/old.txt"));
+    QCOMPARE(open.ShowModal(), FolderItem("/tmp/songs/old.txt"));
 
     QCOMPARE(m_desktop.fileDialogs().size(), 2);
     const FileDialogRequest saved = m_desktop.fileDialogs().at(0);
@@ -132,10 +132,10 @@ void DialogsTest::fileDialogs_cancelledOrUnscriptedReturnNothing()
 {
     OpenFileDialog dialog;
     m_desktop.cancelNextFileDialog();
-    QVERIFY(dialog.ShowModal().isEmpty());
+    QCOMPARE(dialog.ShowModal(), std::nullopt);
     QCOMPARE(m_desktop.unscriptedDialogs(), 0);
 
-    QVERIFY(dialog.ShowModal().isEmpty());
+    QCOMPARE(dialog.ShowModal(), std::nullopt);
     QCOMPARE(m_desktop.unscriptedDialogs(), 1);
     QCOMPARE(m_desktop.fileDialogs().size(), 2);
 }
