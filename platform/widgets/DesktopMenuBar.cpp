@@ -100,12 +100,44 @@ struct FocusedText {
     }
 };
 
+// Never destroyed: a bar kept in a static (the program's one menu bar)
+// leaves this list during static destruction, in an order C++ leaves open.
+QList<DesktopMenuBar *> &liveBars()
+{
+    static auto *bars = new QList<DesktopMenuBar *>;
+    return *bars;
+}
+
 } // namespace
+
+DesktopMenuBar::DesktopMenuBar()
+{
+    liveBars().append(this);
+}
+
+DesktopMenuBar::~DesktopMenuBar()
+{
+    liveBars().removeOne(this);
+}
+
+DesktopMenuBar *DesktopMenuBar::Of(const QMenuBar *nativeBar)
+{
+    if (!nativeBar)
+        return nullptr;
+    for (DesktopMenuBar *bar : std::as_const(liveBars())) {
+        for (const QPointer<QMenuBar> &built : std::as_const(bar->m_nativeBars)) {
+            if (built == nativeBar)
+                return bar;
+        }
+    }
+    return nullptr;
+}
 
 QMenuBar *DesktopMenuBar::CreateNativeMenuBar(QWidget *window, MenuHandlerLookup lookup)
 {
     auto *bar = new QMenuBar(window);
     bar->setObjectName(Name().isEmpty() ? QStringLiteral("menuBar") : Name());
+    m_nativeBars.append(bar);
     for (int index = 0; index < Count(); ++index) {
         DesktopMenuItem *menuItem = MenuAt(index);
         QMenu *menu = bar->addMenu(menuItem->Text());

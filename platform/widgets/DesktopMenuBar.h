@@ -3,6 +3,8 @@
 #include "platform/widgets/DesktopMenuItem.h"
 
 #include <QHash>
+#include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -44,10 +46,18 @@ using MenuHandlerLookup = std::function<MenuHandler(const QString &itemName)>;
 // and trigger it.
 class DesktopMenuBar : public DesktopMenuItem {
 public:
+    DesktopMenuBar();
+    ~DesktopMenuBar() override;
+
     // Builds the Qt menu bar for a window (parented to it; the window
     // places it). The lookup is asked every time an entry is chosen or a
     // menu opens.
     QMenuBar *CreateNativeMenuBar(QWidget *window, MenuHandlerLookup lookup);
+
+    // The menu bar a Qt menu bar was built from, or nullptr when it was not
+    // built by a live DesktopMenuBar. This is how a window that holds only
+    // its Qt menu bar finds its items by name.
+    static DesktopMenuBar *Of(const QMenuBar *nativeBar);
 
     // The standard Edit command of that entry name on the focused text
     // control: whether it can run now, and running it (true when it ran).
@@ -60,4 +70,6 @@ private:
     static void fillNativeMenu(DesktopMenuItem *item, QMenu *menu, const MenuHandlerLookup &lookup);
     static void updateEnabling(const DesktopMenuItem *item, const MenuHandlerLookup &lookup);
     static void choose(DesktopMenuItem *item, const MenuHandlerLookup &lookup);
+
+    QList<QPointer<QMenuBar>> m_nativeBars;
 };

@@ -101,6 +101,7 @@ private slots:
     void editCommands_undoRevertsTheLastEdit();
     void automaticEnabling_followsHandlersAndTheFocusedControl();
     void destroyingTheBar_removesItsEntriesFromOpenWindows();
+    void of_findsTheBarANativeBarWasBuiltFrom();
 
 private:
     void showAndFocus(MenuWindow &window, QWidget *control);
@@ -374,6 +375,23 @@ void MenuBarTest::destroyingTheBar_removesItsEntriesFromOpenWindows()
 
     QCOMPARE(window.action("EditCopy"), nullptr);
     QVERIFY(window.menuBar()->actions().isEmpty());
+}
+
+void MenuBarTest::of_findsTheBarANativeBarWasBuiltFrom()
+{
+    auto first = makeBar();
+    const auto second = makeBar();
+    MenuWindow one(*first);
+    MenuWindow two(*second);
+    QMenuBar stranger;
+
+    QCOMPARE(DesktopMenuBar::Of(one.menuBar()), first.get());
+    QCOMPARE(DesktopMenuBar::Of(two.menuBar()), second.get());
+    QCOMPARE(DesktopMenuBar::Of(&stranger), nullptr);
+    QCOMPARE(DesktopMenuBar::Of(nullptr), nullptr);
+
+    first.reset();
+    QCOMPARE(DesktopMenuBar::Of(one.menuBar()), nullptr);
 }
 
 QTEST_MAIN(MenuBarTest)
