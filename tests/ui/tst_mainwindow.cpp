@@ -496,8 +496,9 @@ private slots:
                                        << "Dodizo Results"
                                        << ""
                                        << "";
+        // The design-time caption "Status" is replaced as the window opens.
         QTest::newRow("status") << "lblStatus"
-                                << "Status"
+                                << "Ready. AI provider: Groq."
                                 << ""
                                 << "";
         QTest::newRow("song name label") << "lblDodizoResults1"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FolderItem.h"
+#include "platform/widgets/DesktopMenuBar.h"
 #include "platform/widgets/DesktopWindow.h"
 
 #include <QString>
@@ -12,6 +13,8 @@
 class DesktopCheckBox;
 class DesktopCustomButton;
 class DesktopLabel;
+class DesktopMenuItem;
+class DesktopQuitMenuItem;
 class DesktopPopupMenu;
 class DesktopRectangle;
 class DesktopTextArea;
@@ -40,6 +43,51 @@ public:
     // bar; set once at start-up by the application, which owns that menu
     // bar. The window owns what it returns. Unset, the window has none.
     static inline std::function<QMenuBar *(winMain *window)> MenuBarSource;
+
+    // The items of the window's menu bar, each found by its name on every
+    // call. Raise NilObjectException when the window has no menu bar.
+    DesktopMenuItem *HelpMenu() const;
+    DesktopMenuItem *HelpLicenseAgreement() const;
+    DesktopMenuItem *HelpAbout() const;
+    DesktopMenuItem *UntitledSeparator0() const;
+    DesktopMenuItem *HelpHowtoUseSuno() const;
+    DesktopMenuItem *HelpHowtoUseAILyricMetatagsMasterGuide() const;
+    DesktopMenuItem *HelpUserDocumentation() const;
+    DesktopMenuItem *EditMenu() const;
+    DesktopMenuItem *EditClaerAll() const;
+    DesktopMenuItem *UntitledSeparator() const;
+    DesktopMenuItem *EditSelectAll() const;
+    DesktopMenuItem *EditSeparator2() const;
+    DesktopMenuItem *EditClear() const;
+    DesktopMenuItem *EditPaste() const;
+    DesktopMenuItem *EditCopy() const;
+    DesktopMenuItem *EditCut() const;
+    DesktopMenuItem *EditSeparator1() const;
+    DesktopMenuItem *EditUndo() const;
+    DesktopMenuItem *FileMenu() const;
+    DesktopQuitMenuItem *FileQuit() const;
+    DesktopMenuItem *FileSeparatorPresets() const;
+    DesktopMenuItem *FileSavePresets() const;
+    DesktopMenuItem *FileLoadPresets() const;
+
+    // The menu commands, bound to their items by name; each returns true
+    // once it has run.
+    bool _EditClaerAll_Action();
+    bool _FileLoadPresets_Action();
+    bool _FileQuit_Action();
+    bool _FileSavePresets_Action();
+    bool _HelpAbout_Action();
+    bool _HelpHowtoUseAILyricMetatagsMasterGuide_Action();
+    bool _HelpHowtoUseSuno_Action();
+    bool _HelpLicenseAgreement_Action();
+    bool _HelpUserDocumentation_Action();
+
+    // The command bound to a menu item's name, or none; the Qt menu bar
+    // built for this window asks it.
+    MenuHandler MenuHandlerFor(const QString &itemName) const
+    {
+        return m_menuHandlers.Find(itemName);
+    }
 
     // Construction steps; Construct() runs them, each once.
     void _CreateControls0();
@@ -142,4 +190,13 @@ public:
     // their folders open the next dialog of their kind.
     std::optional<FolderItem> mPresetFile;
     std::optional<FolderItem> mLyricFile;
+
+private:
+    friend class TestWindowBehaviour;
+    friend class TestProgram;
+
+    DesktopMenuItem *menuItem(const QString &name) const;
+    bool openHelpDocument(const QString &fileName) const;
+
+    MenuHandlerTable m_menuHandlers;
 };

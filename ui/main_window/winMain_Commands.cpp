@@ -1,0 +1,286 @@
+#include "ui/main_window/winMain.h"
+
+#include "platform/Exceptions.h"
+#include "platform/widgets/Clipboard.h"
+#include "platform/widgets/DesktopApplication.h"
+#include "platform/widgets/DesktopCheckBox.h"
+#include "platform/widgets/DesktopMenuItem.h"
+#include "platform/widgets/DesktopPopupMenu.h"
+#include "platform/widgets/DesktopTextArea.h"
+#include "platform/widgets/DesktopTextField.h"
+#include "platform/widgets/MessageDialog.h"
+#include "platform/widgets/System.h"
+
+#include <QCoreApplication>
+
+// The window's commands that are neither a generation nor a file: COPY,
+// Clear Dodizo, the picker buttons, and the menu commands with their
+// binding and the members that reach each menu item by name.
+
+namespace {
+
+const QString StylePlaceholder =
+    QStringLiteral("Folk, Whimsical, Flute, Guitar, and Tambourine, Playful Acoustic");
+
+template<typename T>
+T *required(T *control, const char *name)
+{
+    if (!control)
+        throw NilObjectException(QStringLiteral("The window has no %1.").arg(QLatin1String(name)));
+    return control;
+}
+
+} // namespace
+
+void winMain::btnCopy_Pressed(DesktopCustomButton *)
+{
+    Clipboard clipboard;
+    clipboard.SetText(required(txtDodizoResults(), "txtDodizoResults")->Text());
+    clipboard.Close();
+}
+
+// The genre, mood and style pickers open from these buttons once those
+// windows exist; until then the buttons do nothing.
+void winMain::btnGenre_Pressed(DesktopCustomButton *) { }
+
+void winMain::btnMood_Pressed(DesktopCustomButton *) { }
+
+void winMain::btnStyle_Pressed(DesktopCustomButton *) { }
+
+void winMain::btnClearDodizo_Pressed(DesktopCustomButton *)
+{
+    required(txtDodizoResults(), "txtDodizoResults")->SetText(QString());
+}
+
+// Resets the song form to its opening values, except that the author ends
+// empty and the style placeholder keeps whatever colour the area has now.
+// The generation state and the remembered files stay as they are.
+bool winMain::_EditClaerAll_Action()
+{
+    MessageDialog dialog;
+    dialog.SetMessage(QStringLiteral("Are you sure you want to clear the data?"));
+    dialog.ActionButton()->SetCaption(QStringLiteral("Yes, Clear"));
+    dialog.CancelButton()->SetVisible(true);
+    if (dialog.ShowModal() == dialog.CancelButton())
+        return true;
+
+    required(txtAtmosphere(), "txtAtmosphere")->SetText(QString());
+    required(txtAuthor(), "txtAuthor")->SetText(QString());
+    required(txtGenre(), "txtGenre")->SetText(QString());
+    required(txtDodizoResults(), "txtDodizoResults")->SetText(QString());
+    required(txtMood(), "txtMood")->SetText(QString());
+    required(txtPersona(), "txtPersona")->SetText(QString());
+    required(txtSongName(), "txtSongName")->SetText(QString());
+    required(txtStyle(), "txtStyle")->SetText(StylePlaceholder);
+    required(txtTempo(), "txtTempo")->SetText(QStringLiteral("100"));
+    required(txtTrackDescription(), "txtTrackDescription")->SetText(QString());
+    required(txtVerseCount(), "txtVerseCount")->SetText(QStringLiteral("2"));
+    required(popMinimumLines(), "popMinimumLines")->SetSelectedRowIndex(6);
+    required(popVocal(), "popVocal")->SetSelectedRowIndex(0);
+    required(ckbBridge(), "ckbBridge")->SetValue(true);
+    required(ckbChorus(), "ckbChorus")->SetValue(true);
+    required(ckbIntro(), "ckbIntro")->SetValue(true);
+    required(ckbOutro(), "ckbOutro")->SetValue(true);
+    required(ckbPreChorus(), "ckbPreChorus")->SetValue(true);
+    return true;
+}
+
+// The preset dialogs are wired here once the preset commands exist.
+bool winMain::_FileLoadPresets_Action()
+{
+    return true;
+}
+
+bool winMain::_FileSavePresets_Action()
+{
+    return true;
+}
+
+bool winMain::_FileQuit_Action()
+{
+    if (DesktopApplication *application = DesktopApplication::Current())
+        application->Quit(0);
+    else
+        QCoreApplication::quit();
+    return true;
+}
+
+// The about box and the licence window open here once they exist.
+bool winMain::_HelpAbout_Action()
+{
+    return true;
+}
+
+bool winMain::_HelpLicenseAgreement_Action()
+{
+    return true;
+}
+
+bool winMain::_HelpHowtoUseAILyricMetatagsMasterGuide_Action()
+{
+    return openHelpDocument(QStringLiteral("How_to_Use_AI_Lyric_Metatags.html"));
+}
+
+bool winMain::_HelpHowtoUseSuno_Action()
+{
+    return openHelpDocument(QStringLiteral("How_to_Use_Suno.html"));
+}
+
+bool winMain::_HelpUserDocumentation_Action()
+{
+    return openHelpDocument(QStringLiteral("User_Documentation.html"));
+}
+
+// The documents ship beside the executable. A missing one is not looked
+// for: the system's handler reports it in the browser.
+bool winMain::openHelpDocument(const QString &fileName) const
+{
+    const DesktopApplication *application = DesktopApplication::Current();
+    const FolderItem executable =
+        application ? application->ExecutableFile() : FolderItem::ExecutableFile();
+    const std::optional<FolderItem> folder = executable.Parent();
+    if (!folder)
+        throw NilObjectException(QStringLiteral("The executable has no folder."));
+    System::GotoURL(folder->Child(fileName).URLPath());
+    return true;
+}
+
+void winMain::AddMenuHandlers()
+{
+    const auto bind = [this](const QString &itemName, bool (winMain::*action)()) {
+        m_menuHandlers.Add(itemName, [this, action] { return (this->*action)(); });
+    };
+    bind(QStringLiteral("EditClaerAll"), &winMain::_EditClaerAll_Action);
+    bind(QStringLiteral("FileLoadPresets"), &winMain::_FileLoadPresets_Action);
+    bind(QStringLiteral("FileQuit"), &winMain::_FileQuit_Action);
+    bind(QStringLiteral("FileSavePresets"), &winMain::_FileSavePresets_Action);
+    bind(QStringLiteral("HelpAbout"), &winMain::_HelpAbout_Action);
+    bind(QStringLiteral("HelpHowtoUseAILyricMetatagsMasterGuide"),
+        &winMain::_HelpHowtoUseAILyricMetatagsMasterGuide_Action);
+    bind(QStringLiteral("HelpHowtoUseSuno"), &winMain::_HelpHowtoUseSuno_Action);
+    bind(QStringLiteral("HelpLicenseAgreement"), &winMain::_HelpLicenseAgreement_Action);
+    bind(QStringLiteral("HelpUserDocumentation"), &winMain::_HelpUserDocumentation_Action);
+}
+
+DesktopMenuItem *winMain::menuItem(const QString &name) const
+{
+    DesktopMenuBar *bar = DesktopMenuBar::Of(MenuBar());
+    if (!bar)
+        throw NilObjectException(QStringLiteral("The window has no menu bar."));
+    return bar->FindItem(name);
+}
+
+DesktopMenuItem *winMain::HelpMenu() const
+{
+    return menuItem(QStringLiteral("HelpMenu"));
+}
+
+DesktopMenuItem *winMain::HelpLicenseAgreement() const
+{
+    return menuItem(QStringLiteral("HelpLicenseAgreement"));
+}
+
+DesktopMenuItem *winMain::HelpAbout() const
+{
+    return menuItem(QStringLiteral("HelpAbout"));
+}
+
+DesktopMenuItem *winMain::UntitledSeparator0() const
+{
+    return menuItem(QStringLiteral("UntitledSeparator0"));
+}
+
+DesktopMenuItem *winMain::HelpHowtoUseSuno() const
+{
+    return menuItem(QStringLiteral("HelpHowtoUseSuno"));
+}
+
+DesktopMenuItem *winMain::HelpHowtoUseAILyricMetatagsMasterGuide() const
+{
+    return menuItem(QStringLiteral("HelpHowtoUseAILyricMetatagsMasterGuide"));
+}
+
+DesktopMenuItem *winMain::HelpUserDocumentation() const
+{
+    return menuItem(QStringLiteral("HelpUserDocumentation"));
+}
+
+DesktopMenuItem *winMain::EditMenu() const
+{
+    return menuItem(QStringLiteral("EditMenu"));
+}
+
+DesktopMenuItem *winMain::EditClaerAll() const
+{
+    return menuItem(QStringLiteral("EditClaerAll"));
+}
+
+DesktopMenuItem *winMain::UntitledSeparator() const
+{
+    return menuItem(QStringLiteral("UntitledSeparator"));
+}
+
+DesktopMenuItem *winMain::EditSelectAll() const
+{
+    return menuItem(QStringLiteral("EditSelectAll"));
+}
+
+DesktopMenuItem *winMain::EditSeparator2() const
+{
+    return menuItem(QStringLiteral("EditSeparator2"));
+}
+
+DesktopMenuItem *winMain::EditClear() const
+{
+    return menuItem(QStringLiteral("EditClear"));
+}
+
+DesktopMenuItem *winMain::EditPaste() const
+{
+    return menuItem(QStringLiteral("EditPaste"));
+}
+
+DesktopMenuItem *winMain::EditCopy() const
+{
+    return menuItem(QStringLiteral("EditCopy"));
+}
+
+DesktopMenuItem *winMain::EditCut() const
+{
+    return menuItem(QStringLiteral("EditCut"));
+}
+
+DesktopMenuItem *winMain::EditSeparator1() const
+{
+    return menuItem(QStringLiteral("EditSeparator1"));
+}
+
+DesktopMenuItem *winMain::EditUndo() const
+{
+    return menuItem(QStringLiteral("EditUndo"));
+}
+
+DesktopMenuItem *winMain::FileMenu() const
+{
+    return menuItem(QStringLiteral("FileMenu"));
+}
+
+DesktopQuitMenuItem *winMain::FileQuit() const
+{
+    return dynamic_cast<DesktopQuitMenuItem *>(menuItem(QStringLiteral("FileQuit")));
+}
+
+DesktopMenuItem *winMain::FileSeparatorPresets() const
+{
+    return menuItem(QStringLiteral("FileSeparatorPresets"));
+}
+
+DesktopMenuItem *winMain::FileSavePresets() const
+{
+    return menuItem(QStringLiteral("FileSavePresets"));
+}
+
+DesktopMenuItem *winMain::FileLoadPresets() const
+{
+    return menuItem(QStringLiteral("FileLoadPresets"));
+}
