@@ -2,6 +2,7 @@
 
 #include "app/MainMenuBar.h"
 #include "storage/FileTypeGroup1.h"
+#include "ui/main_window/winMain.h"
 
 namespace {
 
@@ -13,6 +14,14 @@ void newAppInstance(App &app)
     app.SetMenuBar(MainMenuBar::Instance());
 }
 
+// The main window shows the application's one menu bar; its commands run
+// the handlers the window bound to their names.
+QMenuBar *mainWindowMenuBar(winMain *window)
+{
+    return MainMenuBar::Instance()->CreateNativeMenuBar(
+        window, [window](const QString &itemName) { return window->MenuHandlerFor(itemName); });
+}
+
 } // namespace
 
 std::unique_ptr<App> StartApplication()
@@ -22,5 +31,8 @@ std::unique_ptr<App> StartApplication()
     FileTypeGroup1::_Initialize();
     auto app = std::make_unique<App>();
     newAppInstance(*app);
+    winMain::MenuBarSource = mainWindowMenuBar;
+    // Building the window shows it; from then on it lives while it is open.
+    winMain::Instance();
     return app;
 }

@@ -6,8 +6,10 @@
 
 // Turns a running QApplication into the program: registers the file
 // types, creates the application object with its version data, installs
-// the menu bar, and opens the main window. The caller keeps the returned
-// application object for as long as the event loop runs.
+// the menu bar, and opens the main window (winMain::Instance()). The
+// caller keeps the returned application object for as long as the event
+// loop runs. Closing the main window or File > Exit ends the loop with
+// exit code 0.
 //
 // Usage (main):
 //     QApplication application(argc, argv);

@@ -1,10 +1,22 @@
+#include "app/Startup.h"
+#include "platform/DebugLog.h"
+
 #include <QApplication>
 
-#include <cstdio>
+#include <exception>
 
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
-    std::fprintf(stderr, "Brisko Dodizo: the main window is not built yet.\n");
-    return 0;
+    QCoreApplication::setOrganizationName(QStringLiteral("Brisko Software"));
+    QCoreApplication::setApplicationName(QStringLiteral("Brisko Dodizo"));
+
+    std::unique_ptr<App> app;
+    try {
+        app = StartApplication();
+    } catch (const std::exception &error) {
+        DebugLog(QStringLiteral("Start-up failed: %1").arg(QString::fromUtf8(error.what())));
+        return 1;
+    }
+    return QApplication::exec();
 }

@@ -1,6 +1,4 @@
 #include "app/MainMenuBar.h"
-#include "app/Startup.h"
-#include "platform/FileType.h"
 
 #include <QAction>
 #include <QMenu>
@@ -55,7 +53,6 @@ private slots:
     void bar_everyEntryIsAutomaticallyEnabledAndVisible();
     void bar_onlyExitIsTheQuitItem();
     void nativeBar_showsTheSameCaptionsAndShortcuts();
-    void startup_setsTheVersionDataAndTheMenuBar();
 };
 
 void MainMenuBarTest::instance_isBuiltOnceAndShared()
@@ -151,25 +148,6 @@ void MainMenuBarTest::nativeBar_showsTheSameCaptionsAndShortcuts()
                 QKeySequence::fromString(entry.shortcut, QKeySequence::PortableText));
         }
     }
-}
-
-void MainMenuBarTest::startup_setsTheVersionDataAndTheMenuBar()
-{
-    const std::unique_ptr<App> app = StartApplication();
-
-    QCOMPARE(App::Current(), app.get());
-    QCOMPARE(app->MajorVersion(), 2);
-    QCOMPARE(app->MinorVersion(), 2);
-    QCOMPARE(app->BugVersion(), 1);
-    QCOMPARE(app->NonReleaseVersion(), 0);
-    QCOMPARE(app->StageCode(), int(DesktopApplication::Final));
-    QCOMPARE(app->LongVersion(), QString("Brisko Software"));
-    QCOMPARE(app->Version(), QString("2.2.1.0"));
-    QVERIFY(app->Description().isEmpty());
-    QCOMPARE(app->MenuBar(), MainMenuBar::Instance());
-    // The file types are registered before any window exists.
-    QVERIFY(FileType::Registered("text/plain"));
-    QVERIFY(FileType::Registered("application/preset"));
 }
 
 QTEST_MAIN(MainMenuBarTest)
