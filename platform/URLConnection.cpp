@@ -92,8 +92,9 @@ bool isServerAnswer(const QNetworkReply &reply)
 
 } // namespace
 
-URLConnection::URLConnection()
-    : m_context(std::make_unique<QObject>())
+URLConnection::URLConnection(QObject *parent)
+    : QObject(parent)
+    , m_context(std::make_unique<QObject>())
 {
 }
 

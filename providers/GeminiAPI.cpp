@@ -72,8 +72,9 @@ std::optional<qint64> totalTokens(const JSONItem &reply)
 
 } // namespace
 
-GeminiAPI::GeminiAPI()
-    : m_baseURL(Settings::geminiBaseUrl())
+GeminiAPI::GeminiAPI(QObject *parent)
+    : URLConnection(parent)
+    , m_baseURL(Settings::geminiBaseUrl())
 {
     GeminiAPI::Constructor();
 }

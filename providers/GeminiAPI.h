@@ -23,8 +23,11 @@
 // that name is blank; a name that is not a valid header name (spaces
 // around it, for instance) is refused and reported as a failed connection.
 class GeminiAPI : public URLConnection {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(GeminiAPI)
+
 public:
-    GeminiAPI();
+    explicit GeminiAPI(QObject *parent = nullptr);
     ~GeminiAPI() override;
 
     QString APIKey() const { return m_apiKey; }
