@@ -1,10 +1,10 @@
 #include "generation/SongResponse.h"
 
+#include "generation/SongLayout.h"
 #include "generation/SongPrompts.h"
 #include "platform/Text.h"
 
 #include <QStringList>
-#include <QStringView>
 
 namespace SongText {
 
@@ -47,94 +47,124 @@ qint64 DodizoDividerEndIndex(const QString &text, qint64 headingIndex)
     return skipWhiteSpace(text, headingIndex + Heading.size()) + Divider.size();
 }
 
-QString ExtractMetadataBlock(const QString &text)
+QStringView Layout::metadataBlock(const QString &text)
 {
     const qint64 heading = DodizoDividerIndex(text);
     if (heading < 0)
-        return QString();
-    return Text::trim(text.left(heading));
+        return QStringView();
+    return QStringView(text).left(heading).trimmed();
+}
+
+QStringView Layout::dodizoSection(const QString &text)
+{
+    const qint64 heading = DodizoDividerIndex(text);
+    if (heading < 0)
+        return QStringView();
+    const qint64 end = DodizoDividerEndIndex(text, heading);
+    if (end >= text.size())
+        return QStringView();
+    return QStringView(text).mid(end).trimmed();
+}
+
+QString ExtractMetadataBlock(const QString &text)
+{
+    return Layout::metadataBlock(text).toString();
 }
 
 QString ExtractDodizoSection(const QString &text)
 {
-    const qint64 heading = DodizoDividerIndex(text);
-    if (heading < 0)
-        return QString();
-    const qint64 end = DodizoDividerEndIndex(text, heading);
-    if (end >= text.size())
-        return QString();
-    return Text::trim(text.mid(end));
+    return Layout::dodizoSection(text).toString();
 }
 
 QString MetadataLineValue(const QString &text, const QString &label)
 {
     const QString prefix = QStringLiteral("[") + label + QStringLiteral(":");
-    const QStringList lines = Text::splitLines(text);
-    for (const QString &rawLine : lines) {
-        const QString line = Text::trim(rawLine);
-        if (!Text::startsWithCI(line, prefix))
-            continue;
-        if (!line.endsWith(u']'))
-            return UnclosedMarker;
-        return Text::trim(line.mid(prefix.size(), line.size() - prefix.size() - 1));
-    }
-    return QString();
+    QString value;
+    Text::forEachLine(text, [&](QStringView rawLine) {
+        const QStringView line = rawLine.trimmed();
+        if (!line.startsWith(prefix, Qt::CaseInsensitive))
+            return true;
+        if (line.endsWith(u']'))
+            value = line.mid(prefix.size(), line.size() - prefix.size() - 1).trimmed().toString();
+        else
+            value = UnclosedMarker;
+        return false;
+    });
+    return value;
 }
 
 bool HasDodizoSectionStarted(const QString &text)
 {
-    return !isBlank(ExtractDodizoSection(text));
+    return !Layout::dodizoSection(text).isEmpty();
 }
 
 bool HasMeaningfulDodizoContent(const QString &text)
 {
-    const QString section = ExtractDodizoSection(text);
-    if (section.isEmpty())
-        return false;
-    const QStringList lines = Text::splitLines(section);
-    for (const QString &rawLine : lines) {
-        const QString line = Text::trim(rawLine);
-        if (line.isEmpty())
-            continue;
-        if (line.startsWith(u'[') && line.endsWith(u']'))
-            continue;
-        if (line.startsWith(u'(') && line.endsWith(u')'))
-            continue;
-        return true;
+    bool meaningful = false;
+    Text::forEachLine(Layout::dodizoSection(text), [&meaningful](QStringView rawLine) {
+        const QStringView line = rawLine.trimmed();
+        const bool skipped = line.isEmpty() || (line.startsWith(u'[') && line.endsWith(u']'))
+            || (line.startsWith(u'(') && line.endsWith(u')'));
+        meaningful = !skipped;
+        return skipped;
+    });
+    return meaningful;
+}
+
+qint64 Layout::countOccurrences(QStringView text, QStringView fragment)
+{
+    if (fragment.trimmed().isEmpty())
+        return 0;
+    qint64 count = 0;
+    qint64 at = text.indexOf(fragment, 0, Qt::CaseInsensitive);
+    while (at >= 0) {
+        ++count;
+        at = text.indexOf(fragment, at + fragment.size(), Qt::CaseInsensitive);
     }
-    return false;
+    return count;
 }
 
 qint64 CountOccurrences(const QString &text, const QString &fragment)
 {
-    if (isBlank(fragment))
-        return 0;
-    return Text::countOccurrencesCI(text, fragment);
+    return Layout::countOccurrences(text, fragment);
+}
+
+qint64 Layout::findSecondDodizoStart(QStringView section)
+{
+    // Every marker is a blank line (CR LF CR LF) followed by its line. The
+    // section is walked once over its "[" characters; where a blank line
+    // stands right before one, each of the three lines is tested there. No
+    // marker holds a CR LF after its first four characters, so occurrences
+    // of a marker never overlap and each place counts for each marker.
+    const QString blankLine = Text::EndOfLine + Text::EndOfLine;
+    const QString lineStarts[] = {
+        QStringLiteral("[Natural Voices:True]"),
+        QStringLiteral("[Key:"),
+        QStringLiteral("[Intro]"),
+    };
+    constexpr int MarkerCount = 3;
+    int seen[MarkerCount] = {};
+    for (qint64 bracket = section.indexOf(u'['); bracket >= 0;
+         bracket = section.indexOf(u'[', bracket + 1)) {
+        const qint64 at = bracket - blankLine.size();
+        if (at < 0 || section.mid(at, blankLine.size()) != blankLine)
+            continue;
+        const QStringView line = section.mid(bracket);
+        for (int i = 0; i < MarkerCount; ++i) {
+            if (!line.startsWith(lineStarts[i], Qt::CaseInsensitive) || ++seen[i] < 2)
+                continue;
+            // The first second occurrence is the earliest cut. Cut after the
+            // first CR LF: the kept text ends with the line before the blank
+            // line, which the rebuild then trims away.
+            return at + Text::EndOfLine.size();
+        }
+    }
+    return -1;
 }
 
 qint64 FindSecondDodizoStart(const QString &dodizoSection)
 {
-    const QString blankLine = Text::EndOfLine + Text::EndOfLine;
-    const QString markers[] = {
-        blankLine + QStringLiteral("[Natural Voices:True]"),
-        blankLine + QStringLiteral("[Key:"),
-        blankLine + QStringLiteral("[Intro]"),
-    };
-    qint64 result = -1;
-    for (const QString &marker : markers) {
-        const qint64 first = Text::indexOfCI(dodizoSection, marker);
-        if (first < 0)
-            continue;
-        const qint64 second = Text::indexOfCI(dodizoSection, marker, first + marker.size());
-        if (second < 0)
-            continue;
-        // Cut after the first CR LF: the kept text ends with the line before
-        // the blank line, which the rebuild then trims away.
-        const qint64 candidate = second + Text::EndOfLine.size();
-        if (result == -1 || candidate < result)
-            result = candidate;
-    }
-    return result;
+    return Layout::findSecondDodizoStart(dodizoSection);
 }
 
 QString NormalizeFormattedResponse(const QString &text, GenerationMode mode)
@@ -142,14 +172,14 @@ QString NormalizeFormattedResponse(const QString &text, GenerationMode mode)
     const QString trimmed = Text::trim(text);
     if (trimmed.isEmpty())
         return QString();
-    const QString metadata = ExtractMetadataBlock(trimmed);
-    QString dodizo = ExtractDodizoSection(trimmed);
-    if (isBlank(metadata) || isBlank(dodizo))
+    const QString metadata = Layout::metadataBlock(trimmed).toString();
+    QStringView dodizo = Layout::dodizoSection(trimmed);
+    if (metadata.isEmpty() || dodizo.isEmpty())
         return trimmed;
 
-    const qint64 cut = FindSecondDodizoStart(dodizo);
+    const qint64 cut = Layout::findSecondDodizoStart(dodizo);
     if (cut != -1)
-        dodizo = Text::trim(dodizo.left(cut));
+        dodizo = dodizo.left(cut).trimmed();
 
     QStringList lines;
     // Lines that the layout writes only when the reply gave them a value.
@@ -192,8 +222,15 @@ QString NormalizeFormattedResponse(const QString &text, GenerationMode mode)
     addEmptyWhenUnclosed(QStringLiteral("Album Art Prompt"));
     lines << QString();
     addEmptyWhenUnclosed(QStringLiteral("Hook"));
-    lines << QString() << Heading << Divider << QString() << Text::trim(dodizo);
-    return Text::joinLines(lines);
+    lines << QString() << Heading << Divider << QString();
+
+    // The body is most of the text: append it once instead of joining a
+    // copy of it.
+    QString result = Text::joinLines(lines);
+    result.reserve(result.size() + Text::EndOfLine.size() + dodizo.size());
+    result += Text::EndOfLine;
+    result += dodizo;
+    return result;
 }
 
 } // namespace SongText

@@ -323,6 +323,10 @@ void SongChecksTest::determineMissingSections_data()
     QTest::newRow("copies owed stand together, tags in first-appearance order")
         << QStringList {"[Verse]", "[Chorus]", "[Verse]", "[Bridge]", "[Chorus]"} << "La"
         << QStringList {"[Verse]", "[Verse]", "[Chorus]", "[Chorus]", "[Bridge]"};
+    QTest::newRow("occurrences do not overlap")
+        << QStringList {"[a][a]", "[a][a]"} << "[a][a][a]" << QStringList {"[a][a]"};
+    QTest::newRow("tags without brackets are counted too")
+        << QStringList {"la", "la", "[Outro]"} << "La la" << QStringList {"[Outro]"};
     QTest::newRow("surplus makes up for nothing")
         << QStringList {"[Verse]", "[Chorus]"} << "[Verse]\r\n[Verse]\r\n[Verse]"
         << QStringList {"[Chorus]"};
