@@ -247,30 +247,35 @@ QString ValidateMetadataBlock(const QString &text, GenerationMode mode)
     const qint64 heading = DodizoDividerIndex(text);
     if (heading < 0)
         return QStringLiteral("Missing Dodizo heading or divider.");
-    const QString block = Text::trim(text.left(heading));
+    const QStringView block = QStringView(text).left(heading).trimmed();
     if (block.isEmpty())
         return QStringLiteral("Metadata block is empty.");
 
-    const auto value = [&block](const QString &label) {
-        return MetadataLineValue(block, label);
+    enum Label { TimeSignature, Key, VocalTextures, Name, MinLines, AlbumArt, Hook };
+    const QStringList values = Layout::metadataValues(block,
+        {QStringLiteral("Time Signature"), QStringLiteral("Key"), QStringLiteral("Vocal Textures"),
+            QStringLiteral("Name"), QStringLiteral("Min Lines Per Verse"),
+            QStringLiteral("Album Art Prompt"), QStringLiteral("Hook")});
+    const auto value = [&values](Label label) {
+        return values.at(label);
     };
 
-    if (isUnclosed(value(QStringLiteral("Time Signature"))))
+    if (isUnclosed(value(TimeSignature)))
         return QStringLiteral("Time Signature bracket is not closed on the same line.");
-    if (isUnclosed(value(QStringLiteral("Key"))))
+    if (isUnclosed(value(Key)))
         return QStringLiteral("Key bracket is not closed on the same line.");
-    if (isUnclosed(value(QStringLiteral("Vocal Textures"))))
+    if (isUnclosed(value(VocalTextures)))
         return QStringLiteral("Vocal Textures bracket is not closed on the same line.");
-    if (mode == GenerationMode::MiniMax && isUnclosed(value(QStringLiteral("Name"))))
+    if (mode == GenerationMode::MiniMax && isUnclosed(value(Name)))
         return QStringLiteral("Name bracket is not closed on the same line.");
 
-    const QString minLines = value(QStringLiteral("Min Lines Per Verse"));
+    const QString minLines = value(MinLines);
     if (isUnclosed(minLines))
         return QStringLiteral("Min Lines Per Verse bracket is not closed on the same line.");
     if (isBlank(minLines))
         return QStringLiteral("Min Lines Per Verse is empty.");
 
-    const QString albumArt = value(QStringLiteral("Album Art Prompt"));
+    const QString albumArt = value(AlbumArt);
     if (isUnclosed(albumArt))
         return QStringLiteral("Album Art Prompt bracket is not closed on the same line.");
     if (isBlank(albumArt))
@@ -285,9 +290,9 @@ QString ValidateMetadataBlock(const QString &text, GenerationMode mode)
         || Text::containsCI(albumArt, QStringLiteral("[Genre:")))
         return QStringLiteral("Album Art Prompt contains copied metadata.");
 
-    if (CountOccurrences(block, QStringLiteral("[Hook:")) > 1)
+    if (Layout::countOccurrences(block, u"[Hook:") > 1)
         return QStringLiteral("Duplicate Hook metadata detected.");
-    const QString hook = value(QStringLiteral("Hook"));
+    const QString hook = value(Hook);
     if (isUnclosed(hook))
         return QStringLiteral("Hook bracket is not closed on the same line.");
     if (isBlank(hook))

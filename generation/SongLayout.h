@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // Internal to the song text functions: the reading rules of SongResponse.h
@@ -16,6 +17,10 @@ QStringView dodizoSection(const QString &text);
 // The metadata block as a view into text, trimmed; empty when the text has
 // no divider.
 QStringView metadataBlock(const QString &text);
+
+// MetadataLineValue for each of labels, read in one walk over the lines of
+// text; the values come in the order of the labels.
+QStringList metadataValues(QStringView text, const QStringList &labels);
 
 // CountOccurrences on views.
 qint64 countOccurrences(QStringView text, QStringView fragment);

@@ -76,21 +76,39 @@ QString ExtractDodizoSection(const QString &text)
     return Layout::dodizoSection(text).toString();
 }
 
-QString MetadataLineValue(const QString &text, const QString &label)
+QStringList Layout::metadataValues(QStringView text, const QStringList &labels)
 {
-    const QString prefix = QStringLiteral("[") + label + QStringLiteral(":");
-    QString value;
+    QStringList prefixes;
+    for (const QString &label : labels)
+        prefixes << QStringLiteral("[") + label + QStringLiteral(":");
+    QStringList values(labels.size());
+    QList<bool> decided(labels.size(), false);
+    qsizetype open = labels.size();
     Text::forEachLine(text, [&](QStringView rawLine) {
         const QStringView line = rawLine.trimmed();
-        if (!line.startsWith(prefix, Qt::CaseInsensitive))
+        if (!line.startsWith(u'['))
             return true;
-        if (line.endsWith(u']'))
-            value = line.mid(prefix.size(), line.size() - prefix.size() - 1).trimmed().toString();
-        else
-            value = UnclosedMarker;
-        return false;
+        for (qsizetype i = 0; i < prefixes.size(); ++i) {
+            const QString &prefix = prefixes.at(i);
+            if (decided.at(i) || !line.startsWith(prefix, Qt::CaseInsensitive))
+                continue;
+            // Only the first line of a label counts.
+            decided[i] = true;
+            --open;
+            if (line.endsWith(u']'))
+                values[i] =
+                    line.mid(prefix.size(), line.size() - prefix.size() - 1).trimmed().toString();
+            else
+                values[i] = UnclosedMarker;
+        }
+        return open > 0;
     });
-    return value;
+    return values;
+}
+
+QString MetadataLineValue(const QString &text, const QString &label)
+{
+    return Layout::metadataValues(text, {label}).constFirst();
 }
 
 bool HasDodizoSectionStarted(const QString &text)
@@ -172,7 +190,7 @@ QString NormalizeFormattedResponse(const QString &text, GenerationMode mode)
     const QString trimmed = Text::trim(text);
     if (trimmed.isEmpty())
         return QString();
-    const QString metadata = Layout::metadataBlock(trimmed).toString();
+    const QStringView metadata = Layout::metadataBlock(trimmed);
     QStringView dodizo = Layout::dodizoSection(trimmed);
     if (metadata.isEmpty() || dodizo.isEmpty())
         return trimmed;
@@ -181,48 +199,72 @@ QString NormalizeFormattedResponse(const QString &text, GenerationMode mode)
     if (cut != -1)
         dodizo = dodizo.left(cut).trimmed();
 
-    QStringList lines;
-    // Lines that the layout writes only when the reply gave them a value.
-    const auto addWhenSet = [&](const QString &label) {
-        const QString value = MetadataLineValue(metadata, label);
-        if (!isBlank(value))
-            lines << FormatBracketValue(label, value);
+    enum class Written {
+        WhenSet, // only when the reply gave the label a value
+        Always,
+        // Album Art Prompt and Hook never keep the marker: an unclosed line
+        // comes back as an empty bracket, which the completeness check
+        // reports as empty, so the continuation asks for the value again.
+        AlwaysWithoutMarker,
     };
-    const auto addAlways = [&](const QString &label) {
-        lines << FormatBracketValue(label, MetadataLineValue(metadata, label));
+    struct Line {
+        QString label; // empty: a blank line
+        Written written;
     };
-    // Album Art Prompt and Hook never keep the marker: an unclosed line comes
-    // back as an empty bracket, which the completeness check reports as
-    // empty, so the continuation asks for the value again.
-    const auto addEmptyWhenUnclosed = [&](const QString &label) {
-        const QString value = MetadataLineValue(metadata, label);
-        const bool unusable = isBlank(value) || Text::equalsCI(value, UnclosedMarker);
-        lines << FormatBracketValue(label, unusable ? QString() : value);
+    const Line layout[] = {
+        {QStringLiteral("Title"), Written::WhenSet},
+        mode == GenerationMode::MiniMax ? Line {QStringLiteral("Name"), Written::Always}
+                                        : Line {QStringLiteral("Author"), Written::WhenSet},
+        {QStringLiteral("Genre"), Written::WhenSet},
+        {QStringLiteral("Atmosphere"), Written::WhenSet},
+        {QStringLiteral("Mood"), Written::WhenSet},
+        {QStringLiteral("Tempo"), Written::WhenSet},
+        {QStringLiteral("Time Signature"), Written::Always},
+        {QStringLiteral("Key"), Written::Always},
+        {QStringLiteral("Style"), Written::WhenSet},
+        {QStringLiteral("Vocals"), Written::WhenSet},
+        {QStringLiteral("Vocal Textures"), Written::Always},
+        {QStringLiteral("Verses"), Written::WhenSet},
+        {QStringLiteral("Min Lines Per Verse"), Written::WhenSet},
+        {QString(), Written::Always},
+        {QStringLiteral("Track Description"), Written::Always},
+        {QString(), Written::Always},
+        {QStringLiteral("Album Art Prompt"), Written::AlwaysWithoutMarker},
+        {QString(), Written::Always},
+        {QStringLiteral("Hook"), Written::AlwaysWithoutMarker},
+        {QString(), Written::Always},
     };
 
-    addWhenSet(QStringLiteral("Title"));
-    if (mode == GenerationMode::MiniMax)
-        addAlways(QStringLiteral("Name"));
-    else
-        addWhenSet(QStringLiteral("Author"));
-    addWhenSet(QStringLiteral("Genre"));
-    addWhenSet(QStringLiteral("Atmosphere"));
-    addWhenSet(QStringLiteral("Mood"));
-    addWhenSet(QStringLiteral("Tempo"));
-    addAlways(QStringLiteral("Time Signature"));
-    addAlways(QStringLiteral("Key"));
-    addWhenSet(QStringLiteral("Style"));
-    addWhenSet(QStringLiteral("Vocals"));
-    addAlways(QStringLiteral("Vocal Textures"));
-    addWhenSet(QStringLiteral("Verses"));
-    addWhenSet(QStringLiteral("Min Lines Per Verse"));
-    lines << QString();
-    addAlways(QStringLiteral("Track Description"));
-    lines << QString();
-    addEmptyWhenUnclosed(QStringLiteral("Album Art Prompt"));
-    lines << QString();
-    addEmptyWhenUnclosed(QStringLiteral("Hook"));
-    lines << QString() << Heading << Divider << QString();
+    QStringList labels;
+    for (const Line &line : layout) {
+        if (!line.label.isEmpty())
+            labels << line.label;
+    }
+    const QStringList values = Layout::metadataValues(metadata, labels);
+
+    QStringList lines;
+    qsizetype next = 0;
+    for (const Line &line : layout) {
+        if (line.label.isEmpty()) {
+            lines << QString();
+            continue;
+        }
+        const QString &value = values.at(next++);
+        switch (line.written) {
+        case Written::WhenSet:
+            if (!isBlank(value))
+                lines << FormatBracketValue(line.label, value);
+            break;
+        case Written::Always:
+            lines << FormatBracketValue(line.label, value);
+            break;
+        case Written::AlwaysWithoutMarker:
+            lines << FormatBracketValue(
+                line.label, Text::equalsCI(value, UnclosedMarker) ? QString() : value);
+            break;
+        }
+    }
+    lines << Heading << Divider << QString();
 
     // The body is most of the text: append it once instead of joining a
     // copy of it.
