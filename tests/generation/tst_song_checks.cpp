@@ -50,6 +50,7 @@ class SongChecksTest : public QObject {
 private slots:
     void detectIncompleteResponse_data();
     void detectIncompleteResponse();
+    void detectIncompleteResponse_emptyDodizo_owesTheWholeSequence();
     void validateMetadataBlock_data();
     void validateMetadataBlock();
     void determineMissingSections_data();
@@ -262,6 +263,19 @@ void SongChecksTest::detectIncompleteResponse()
     QCOMPARE(SongText::DetectIncompleteResponse(
                  "\r\n  " + text + "\r\n\r\n", mode, fixtureSequence(mode)),
         expected);
+}
+
+void SongChecksTest::detectIncompleteResponse_emptyDodizo_owesTheWholeSequence()
+{
+    const QString song = fixture(GenerationMode::Suno);
+    const QString cut = song.left(song.indexOf(QStringLiteral("======")) + 6);
+    QCOMPARE(SongText::DetectIncompleteResponse(
+                 cut, GenerationMode::Suno, fixtureSequence(GenerationMode::Suno)),
+        QStringLiteral("Missing sections: [Intro], [Verse 1], [Chorus], [Verse 2], [Chorus], "
+                       "[Final Chorus]"));
+    // Without a structure sequence nothing is owed.
+    QCOMPARE(
+        SongText::DetectIncompleteResponse(cut, GenerationMode::Suno, QStringList()), QString());
 }
 
 void SongChecksTest::validateMetadataBlock_data()
