@@ -1,0 +1,278 @@
+#include "platform/URLConnection.h"
+
+#include "platform/Event.h"
+
+#include <QCoreApplication>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace {
+
+QNetworkAccessManager *networkManager()
+{
+    // One manager for the whole program, owned by the application object so
+    // that it goes away with it, before the network library is unloaded.
+    static QPointer<QNetworkAccessManager> manager;
+    if (!manager) {
+        manager = new QNetworkAccessManager(QCoreApplication::instance());
+        // Qt follows "safe" redirects by default; this program follows none.
+        manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    }
+    return manager;
+}
+
+bool isTokenCharacter(char c)
+{
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+        return true;
+    return QByteArrayView("!#$%&'*+-.^_`|~").contains(c);
+}
+
+bool isToken(const QByteArray &text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), isTokenCharacter);
+}
+
+// A value with a line break would let it start a header of its own.
+bool isSafeHeaderValue(const QByteArray &value)
+{
+    return !value.contains('\r') && !value.contains('\n') && !value.contains('\0');
+}
+
+bool isLoopbackHost(const QString &host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+// Why the address cannot be used, or an empty text when it can.
+QString addressProblem(const QUrl &url)
+{
+    if (!url.isValid() || url.host().isEmpty())
+        return QStringLiteral("Not a usable address");
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return QString();
+    if (scheme == QLatin1String("http")) {
+        if (isLoopbackHost(url.host()))
+            return QString();
+        return QStringLiteral("Refused an unencrypted connection to %1").arg(url.host());
+    }
+    return QStringLiteral("Unsupported address scheme \"%1\"").arg(url.scheme());
+}
+
+// The reply carries a complete answer of the server, whatever its status
+// (Qt turns many statuses into errors of its own). Failures of the network
+// layer (refused, closed early, timed out, TLS) and a broken response mean
+// that whatever arrived cannot be trusted to be the whole answer.
+bool isServerAnswer(const QNetworkReply &reply)
+{
+    if (!reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
+        return false;
+    const QNetworkReply::NetworkError error = reply.error();
+    if (error == QNetworkReply::NoError)
+        return true;
+    const bool networkFailure = error < QNetworkReply::ProxyConnectionRefusedError;
+    const bool proxyFailure = error >= QNetworkReply::ProxyConnectionRefusedError
+        && error <= QNetworkReply::UnknownProxyError
+        && error != QNetworkReply::ProxyAuthenticationRequiredError;
+    return !networkFailure && !proxyFailure && error != QNetworkReply::ProtocolFailure;
+}
+
+} // namespace
+
+URLConnection::URLConnection()
+    : m_context(std::make_unique<QObject>())
+{
+}
+
+URLConnection::~URLConnection()
+{
+    abandon();
+}
+
+void URLConnection::RequestHeader(const QString &name, const QString &value)
+{
+    const QByteArray key = name.toLatin1();
+    QByteArray bytes = value.toUtf8();
+    // Qt drops a header whose value is null; an empty value must still go.
+    if (bytes.isNull())
+        bytes = QByteArray("");
+    for (auto &header : m_requestHeaders) {
+        if (header.first.compare(key, Qt::CaseInsensitive) == 0) {
+            header.second = bytes;
+            return;
+        }
+    }
+    m_requestHeaders.append({key, bytes});
+}
+
+QString URLConnection::RequestHeader(const QString &name) const
+{
+    const QByteArray key = name.toLatin1();
+    for (const auto &header : m_requestHeaders) {
+        if (header.first.compare(key, Qt::CaseInsensitive) == 0)
+            return QString::fromUtf8(header.second);
+    }
+    return QString();
+}
+
+void URLConnection::ClearRequestHeaders()
+{
+    m_requestHeaders.clear();
+}
+
+void URLConnection::SetRequestContent(const QString &content, const QString &mimeType)
+{
+    m_content = content.toUtf8();
+    m_hasContent = true;
+    RequestHeader(QStringLiteral("Content-Type"), mimeType);
+}
+
+void URLConnection::Send(const QString &method, const QString &url, int timeoutSeconds)
+{
+    abandon();
+    ++m_serial;
+    m_responseHeaders.clear();
+    const QByteArray content = std::exchange(m_content, QByteArray());
+    const bool hasContent = std::exchange(m_hasContent, false);
+
+    const QUrl target(url);
+    const QString problem = addressProblem(target);
+    if (!problem.isEmpty()) {
+        failLater(url, problem);
+        return;
+    }
+    const QByteArray verb = method.toLatin1();
+    if (!isToken(verb)) {
+        failLater(url, QStringLiteral("Invalid request method"));
+        return;
+    }
+
+    QNetworkRequest request(target);
+    request.setAttribute(
+        QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setAttribute(
+        QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    if (timeoutSeconds > 0) {
+        const qint64 milliseconds =
+            std::min<qint64>(qint64(timeoutSeconds) * 1000, std::numeric_limits<int>::max());
+        request.setTransferTimeout(int(milliseconds));
+    }
+    for (const auto &header : std::as_const(m_requestHeaders)) {
+        if (!isToken(header.first) || !isSafeHeaderValue(header.second)) {
+            // The value may be a key: name the header only when it is sound.
+            failLater(url,
+                isToken(header.first) ? QStringLiteral("Invalid value for request header %1")
+                                            .arg(QString::fromLatin1(header.first))
+                                      : QStringLiteral("Invalid request header name"));
+            return;
+        }
+        request.setRawHeader(header.first, header.second);
+    }
+
+    QNetworkAccessManager *manager = networkManager();
+    QNetworkReply *reply = nullptr;
+    if (verb == "GET" && !hasContent)
+        reply = manager->get(request);
+    else if (verb == "POST")
+        reply = manager->post(request, content);
+    else if (verb == "PUT")
+        reply = manager->put(request, content);
+    else if (hasContent)
+        reply = manager->sendCustomRequest(request, verb, content);
+    else
+        reply = manager->sendCustomRequest(request, verb);
+
+    m_reply = reply;
+    m_pendingUrl = url;
+    QObject::connect(reply, &QNetworkReply::finished, m_context.get(),
+        [this, reply] { Event::guarded("URLConnection", [this, reply] { finished(reply); }); });
+}
+
+void URLConnection::Disconnect()
+{
+    abandon();
+    ++m_serial;
+}
+
+QString URLConnection::ResponseHeader(const QString &name) const
+{
+    const QByteArray key = name.toLatin1();
+    QStringList values;
+    for (const auto &header : m_responseHeaders) {
+        if (header.first.compare(key, Qt::CaseInsensitive) == 0)
+            values.append(QString::fromLatin1(header.second));
+    }
+    return values.join(QStringLiteral(", "));
+}
+
+QList<QPair<QString, QString>> URLConnection::ResponseHeaders() const
+{
+    QList<QPair<QString, QString>> headers;
+    headers.reserve(m_responseHeaders.size());
+    for (const auto &header : m_responseHeaders)
+        headers.append({QString::fromLatin1(header.first), QString::fromLatin1(header.second)});
+    return headers;
+}
+
+void URLConnection::Event_ContentReceived(
+    const QString &url, int httpStatus, const QString &content)
+{
+    Event::raise(ContentReceived, this, url, httpStatus, content);
+}
+
+void URLConnection::Event_Error(const QString &url, const QString &message)
+{
+    Event::raise(Error, this, url, message);
+}
+
+void URLConnection::finished(QNetworkReply *reply)
+{
+    reply->deleteLater();
+    if (reply != m_reply)
+        return;
+    m_reply = nullptr;
+    const QString url = m_pendingUrl;
+    if (!isServerAnswer(*reply)) {
+        QString message = reply->errorString();
+        if (reply->error() == QNetworkReply::OperationCanceledError)
+            message = QStringLiteral("The request timed out (%1)").arg(message);
+        Event_Error(url, message);
+        return;
+    }
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    m_responseHeaders = reply->rawHeaderPairs();
+    const QString content = QString::fromUtf8(reply->readAll());
+    Event_ContentReceived(url, status, content);
+}
+
+void URLConnection::failLater(const QString &url, const QString &message)
+{
+    QTimer::singleShot(0, m_context.get(), [this, serial = m_serial, url, message] {
+        if (serial != m_serial)
+            return;
+        Event::guarded("URLConnection", [this, url, message] { Event_Error(url, message); });
+    });
+}
+
+void URLConnection::abandon()
+{
+    QNetworkReply *reply = std::exchange(m_reply, nullptr);
+    if (!reply)
+        return;
+    QObject::disconnect(reply, nullptr, m_context.get(), nullptr);
+    reply->abort();
+    reply->deleteLater();
+}

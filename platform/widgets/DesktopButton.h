@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/widgets/DesktopUIControl.h"
+
+#include <QPushButton>
+
+#include <functional>
+
+class QShortcut;
+
+// A standard push button in the system's look.
+class DesktopButton final : public QPushButton, public DesktopUIControl {
+    Q_OBJECT
+
+public:
+    explicit DesktopButton(QWidget *parent = nullptr);
+    Q_DISABLE_COPY_MOVE(DesktopButton)
+
+    QString Caption() const { return text(); }
+    void SetCaption(const QString &caption) { setText(caption); }
+    // The default button answers the Return key in its window.
+    bool Default() const { return isDefault(); }
+    void SetDefault(bool isDefault);
+    // The cancel button answers the Escape key in its window.
+    bool Cancel() const { return m_cancel != nullptr; }
+    void SetCancel(bool cancel);
+
+    // Raised once per click with the button.
+    std::function<void(DesktopButton *sender)> Pressed;
+
+private:
+    QShortcut *m_cancel = nullptr;
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QPalette>
+
+class QWidget;
+
+// Colours a control is given stay exactly as given, whatever the system
+// palette (light or dark): every colour group gets the same value.
+namespace FixedColors {
+
+// Sets one role to the same colour in the active, inactive and disabled
+// groups.
+void setRole(QWidget *widget, QPalette::ColorRole role, const QColor &color);
+
+// Sets a text role: the colour as given while enabled, muted while the
+// widget is disabled so that a locked form still reads as locked.
+void setTextRole(QWidget *widget, QPalette::ColorRole role, const QColor &color);
+
+// The muted form of a text colour used for the disabled state.
+QColor disabledText(const QColor &color);
+
+// True when the application palette is a dark one.
+bool applicationIsDark();
+
+} // namespace FixedColors

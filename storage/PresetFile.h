@@ -1,0 +1,125 @@
+#pragma once
+
+#include "platform/FolderItem.h"
+#include "storage/FileResult.h"
+
+#include <QString>
+
+#include <optional>
+
+// The song form, less its title, kept as a preset: one compact JSON object
+// whose values are all text, e.g.
+// {"author":"Penwright","persona":"",...,"vocals":"0","Intro":"True",...}
+namespace PresetFile {
+
+// The form's fields in the order the file holds them.
+enum class Field {
+    Author,
+    Persona,
+    Genre,
+    Atmosphere,
+    Mood,
+    Tempo,
+    Style,
+    TrackDescription,
+    VerseCount,
+    MinimumLines,
+    Vocals,
+    Intro,
+    Chorus,
+    PreChorus,
+    Bridge,
+    Outro,
+};
+
+// Rows of the two popups: minimum lines "2" to "10", vocals "Male" to
+// "Full Choir". A stored row outside them is refused.
+inline constexpr int MinimumLinesRowCount = 9;
+inline constexpr int VocalsRowCount = 6;
+
+// A snapshot of the form as the writer stores it. A popup row is its
+// 0-based index, negative when nothing is selected.
+struct Values
+{
+    QString author;
+    QString persona;
+    QString genre;
+    QString atmosphere;
+    QString mood;
+    QString tempo;
+    QString style;
+    QString trackDescription;
+    QString verseCount;
+    int minimumLinesRow = 0;
+    int vocalsRow = 0;
+    bool intro = false;
+    bool chorus = false;
+    bool preChorus = false;
+    bool bridge = false;
+    bool outro = false;
+};
+
+// Where the reader puts what it reads, one field at a time and in the file's
+// order, so that a failure part-way keeps the fields already set. Each call
+// may raise; that ends the load like any other failure.
+class Target
+{
+public:
+    virtual ~Target() = default;
+    // Author to VerseCount.
+    virtual void SetText(Field field, const QString &text) = 0;
+    // MinimumLines and Vocals; the row is always within the popup's rows.
+    virtual void SetSelectedRow(Field field, int row) = 0;
+    // Intro to Outro.
+    virtual void SetChecked(Field field, bool checked) = 0;
+};
+
+// A target that fills a Values snapshot.
+class ValuesTarget final : public Target
+{
+public:
+    explicit ValuesTarget(Values &values)
+        : m_values(values)
+    {
+    }
+    void SetText(Field field, const QString &text) override;
+    void SetSelectedRow(Field field, int row) override;
+    void SetChecked(Field field, bool checked) override;
+
+private:
+    Values &m_values;
+};
+
+// The file's exact text: compact, members in the order of Field, every value
+// a JSON string, no line end after the closing brace.
+QString text(const Values &values);
+
+// Applies a preset's text to the target, member by member in the order of
+// Field; a member the object lacks leaves its field alone, other members are
+// ignored. Also accepts "minLinesCount" where "minLineCount" is missing, and
+// "True" in any letter case with blanks around it. Raises JSONException for
+// text that is not a JSON object, a value that is not a JSON string, or a
+// popup row that is not a whole number within the popup's rows; what was
+// applied before the failure stays applied.
+void apply(const QString &presetText, Target &target);
+
+// Writes the preset in place of the file: "Presets saved." or
+// "Unable to save settings: " and the reason. A failed save leaves the file
+// that was there before as it was.
+FileResult save(const FolderItem &file, const Values &values);
+
+// Reads the file and applies it to the target: "Presets loaded.",
+// "No presets file found.", "Preset file is empty." or, for any failure from
+// opening the file to applying its last member, "Unable to load settings.".
+FileResult load(const FolderItem &file, Target &target);
+
+// The name the save dialog offers for a song title: "Dodizo - Preset.preset"
+// when the trimmed title is empty, the trimmed title and " - Preset.preset"
+// when it holds no ".", else the trimmed title alone.
+QString suggestedFileName(const QString &songTitle);
+
+// The file a preset is saved to: a chosen name that ends in neither ".json"
+// nor ".preset" (in any letter case) gets ".json" appended.
+std::optional<FolderItem> normalizeFile(const std::optional<FolderItem> &file);
+
+} // namespace PresetFile

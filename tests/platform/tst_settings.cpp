@@ -1,0 +1,160 @@
+#include "platform/DebugLog.h"
+#include "platform/Settings.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// Every test reads a settings file of its own and starts with the
+// environment variables unset, so no test sees the user's configuration.
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void nothingConfigured_givesDefaultsAndNoKeys();
+    void file_isReadWhenTheEnvironmentIsSilent();
+    void environment_winsOverTheFile();
+    void baseUrl_data();
+    void baseUrl();
+    void refusedAddress_logsWithoutSecrets();
+    void defaultFile_isThePerUserIniFile();
+
+private:
+    void writeFile(const QList<QPair<QString, QString>> &values);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+namespace {
+const char *const Variables[] = {
+    "GROQ_API_KEY", "GROQ_BASE_URL", "GEMINI_API_KEY", "GEMINI_BASE_URL"};
+}
+
+void SettingsTest::init()
+{
+    for (const char *name : Variables)
+        qunsetenv(name);
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    Settings::setFilePathForTesting(m_dir->filePath(QStringLiteral("settings.ini")));
+}
+
+void SettingsTest::cleanup()
+{
+    for (const char *name : Variables)
+        qunsetenv(name);
+    Settings::setFilePathForTesting(QString());
+    m_dir.reset();
+}
+
+void SettingsTest::writeFile(const QList<QPair<QString, QString>> &values)
+{
+    QSettings file(Settings::filePath(), QSettings::IniFormat);
+    for (const auto &value : values)
+        file.setValue(value.first, value.second);
+    file.sync();
+    QCOMPARE(file.status(), QSettings::NoError);
+}
+
+void SettingsTest::nothingConfigured_givesDefaultsAndNoKeys()
+{
+    QCOMPARE(Settings::groqApiKey(), QString());
+    QCOMPARE(Settings::geminiApiKey(), QString());
+    QCOMPARE(Settings::groqBaseUrl(), QStringLiteral("https://api.groq.com"));
+    QCOMPARE(Settings::geminiBaseUrl(),
+        QStringLiteral("https://generativelanguage.googleapis.com/v1beta"));
+    QVERIFY(!QFile::exists(Settings::filePath())); // reading never creates the file
+}
+
+void SettingsTest::file_isReadWhenTheEnvironmentIsSilent()
+{
+    writeFile({{QStringLiteral("groq/api_key"), QStringLiteral(" gsk_fromfile \n")},
+        {QStringLiteral("groq/base_url"), QStringLiteral("https://groq.example.test/")},
+        {QStringLiteral("gemini/api_key"), QStringLiteral("gem-file")},
+        {QStringLiteral("gemini/base_url"), QStringLiteral("http://localhost:8080/v1beta")}});
+    qputenv("GROQ_API_KEY", ""); // set but empty counts as not set
+    QCOMPARE(Settings::groqApiKey(), QStringLiteral("gsk_fromfile"));
+    QCOMPARE(Settings::groqBaseUrl(), QStringLiteral("https://groq.example.test"));
+    QCOMPARE(Settings::geminiApiKey(), QStringLiteral("gem-file"));
+    QCOMPARE(Settings::geminiBaseUrl(), QStringLiteral("http://localhost:8080/v1beta"));
+}
+
+void SettingsTest::environment_winsOverTheFile()
+{
+    writeFile({{QStringLiteral("groq/api_key"), QStringLiteral("gsk_fromfile")},
+        {QStringLiteral("groq/base_url"), QStringLiteral("https://file.example.test")},
+        {QStringLiteral("gemini/api_key"), QStringLiteral("gem-file")}});
+    qputenv("GROQ_API_KEY", "gsk_fromenv");
+    qputenv("GROQ_BASE_URL", "http://127.0.0.1:9999");
+    qputenv("GEMINI_API_KEY", "gem-env");
+    QCOMPARE(Settings::groqApiKey(), QStringLiteral("gsk_fromenv"));
+    QCOMPARE(Settings::groqBaseUrl(), QStringLiteral("http://127.0.0.1:9999"));
+    QCOMPARE(Settings::geminiApiKey(), QStringLiteral("gem-env"));
+}
+
+void SettingsTest::baseUrl_data()
+{
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<QString>("expected");
+    const QString refused = QStringLiteral("https://api.groq.com");
+    QTest::newRow("https") << "https://proxy.example.test/groq"
+                           << "https://proxy.example.test/groq";
+    QTest::newRow("https with port") << "https://h.example.test:8443"
+                                     << "https://h.example.test:8443";
+    QTest::newRow("http on 127.0.0.1") << "http://127.0.0.1:1234"
+                                       << "http://127.0.0.1:1234";
+    QTest::newRow("http on 127.x") << "http://127.8.9.10:1234"
+                                   << "http://127.8.9.10:1234";
+    QTest::newRow("http on ::1") << "http://[::1]:1234"
+                                 << "http://[::1]:1234";
+    QTest::newRow("http on localhost") << "http://LocalHost:1234/"
+                                       << "http://LocalHost:1234";
+    QTest::newRow("http elsewhere") << "http://api.groq.com" << refused;
+    QTest::newRow("http on a private address") << "http://192.168.1.10" << refused;
+    QTest::newRow("loopback look-alike") << "http://127.0.0.1.example.test" << refused;
+    QTest::newRow("other scheme") << "ftp://api.groq.com" << refused;
+    QTest::newRow("file") << "file:///tmp/x" << refused;
+    QTest::newRow("no scheme") << "api.groq.com" << refused;
+    QTest::newRow("query") << "https://proxy.example.test?x=1" << refused;
+    QTest::newRow("fragment") << "https://proxy.example.test#x" << refused;
+    QTest::newRow("not an address") << "https://exa mple.com" << refused;
+}
+
+void SettingsTest::baseUrl()
+{
+    QFETCH(QString, configured);
+    QFETCH(QString, expected);
+    DebugLogCapture log;
+    qputenv("GROQ_BASE_URL", configured.toUtf8());
+    QCOMPARE(Settings::groqBaseUrl(), expected);
+    // A refused address says so once in the debug log; an accepted one is silent.
+    const bool refused = expected == Settings::defaultGroqBaseUrl();
+    QCOMPARE(log.lines().size(), refused ? 1 : 0);
+}
+
+void SettingsTest::refusedAddress_logsWithoutSecrets()
+{
+    DebugLogCapture log;
+    qputenv("GROQ_API_KEY", "gsk_secret_value");
+    qputenv("GEMINI_BASE_URL", "http://user:hunter2@remote.example.test/v1beta");
+    QCOMPARE(Settings::groqApiKey(), QStringLiteral("gsk_secret_value"));
+    QCOMPARE(Settings::geminiBaseUrl(), Settings::defaultGeminiBaseUrl());
+    QCOMPARE(log.lines().size(), 1);
+    const QString line = log.lines().at(0);
+    QVERIFY2(line.contains(QLatin1String("remote.example.test")), qPrintable(line));
+    QVERIFY2(line.contains(QLatin1String("GEMINI_BASE_URL")), qPrintable(line));
+    QVERIFY(!line.contains(QLatin1String("hunter2")));
+    QVERIFY(!line.contains(QLatin1String("gsk_secret_value")));
+}
+
+void SettingsTest::defaultFile_isThePerUserIniFile()
+{
+    Settings::setFilePathForTesting(QString());
+    const QString path = Settings::filePath();
+    QVERIFY2(path.endsWith(QLatin1String("Brisko Software/Brisko Dodizo.ini")), qPrintable(path));
+}
+
+QTEST_GUILESS_MAIN(SettingsTest)
+#include "tst_settings.moc"

@@ -1,0 +1,77 @@
+#include "ui/main_window/ControlBuilding.h"
+
+#include "platform/widgets/DesktopCustomButton.h"
+#include "platform/widgets/DesktopLabel.h"
+#include "platform/widgets/DesktopTextField.h"
+#include "platform/widgets/DesktopWindow.h"
+#include "ui/styles/ButtonStyles.h"
+
+namespace ControlBuilding {
+
+void place(DesktopUIControl *control, const Place &where)
+{
+    control->SetBounds(where.left, where.top, where.width, where.height);
+    control->SetLocks(
+        where.anchors & Left, where.anchors & Top, where.anchors & Right, where.anchors & Bottom);
+    control->SetTabIndex(where.tabIndex);
+    control->SetTabStop(false);
+    control->SetEnabled(true);
+    control->SetVisible(true);
+    control->SetTooltip(QString());
+}
+
+void useFont(DesktopUIControl *control, const QString &name, double size, bool bold)
+{
+    control->SetFontName(name);
+    control->SetFontSize(size);
+    control->SetBold(bold);
+    control->SetItalic(false);
+    control->SetUnderline(false);
+}
+
+DesktopLabel *label(DesktopWindow *window, const QString &name, const Place &where,
+    const QString &text, TextAlignments alignment)
+{
+    auto *control = new DesktopLabel;
+    window->AddControl(name, control);
+    control->SetTextColor(Qt::black);
+    place(control, where);
+    useFont(control, QStringLiteral("Calibri"), 14, true);
+    control->SetMultiline(false);
+    control->SetSelectable(false);
+    control->SetTextAlignment(alignment);
+    control->SetText(text);
+    return control;
+}
+
+DesktopTextField *textField(DesktopWindow *window, const QString &name, const Place &where,
+    const QString &text, const QString &hint)
+{
+    auto *control = new DesktopTextField;
+    window->AddControl(name, control);
+    control->SetBackgroundColor(Qt::white);
+    control->SetTextColor(Qt::black);
+    place(control, where);
+    useFont(control, QStringLiteral("Calibri"), 13, false);
+    control->SetTextAlignment(TextAlignments::Left);
+    control->SetHasBorder(true);
+    control->SetReadOnly(false);
+    control->SetPassword(false);
+    control->SetMaximumCharactersAllowed(0);
+    control->SetHint(hint);
+    control->SetText(text);
+    return control;
+}
+
+DesktopCustomButton *button(DesktopWindow *window, const QString &name, const Place &where,
+    const QString &caption, ButtonStyle style)
+{
+    auto *control = new DesktopCustomButton;
+    window->AddControl(name, control);
+    place(control, where);
+    ApplyButtonStyle(control, style);
+    control->SetCaption(caption);
+    return control;
+}
+
+} // namespace ControlBuilding

@@ -1,0 +1,145 @@
+#pragma once
+
+#include "platform/FolderItem.h"
+#include "platform/widgets/DesktopWindow.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+class DesktopCheckBox;
+class DesktopCustomButton;
+class DesktopLabel;
+class DesktopPopupMenu;
+class DesktopRectangle;
+class DesktopTextArea;
+class DesktopTextField;
+
+// The program's one main window: the song form, the generation commands,
+// the results area and the status line.
+//
+// Every object lives in the window's registry under its name (also its Qt
+// objectName) in creation order, which is the stacking order. The window
+// keeps no field for any of them: each accessor looks its object up by name
+// at every call. The construction files build the objects; each command's
+// handler lives in the file of the concern it belongs to.
+class winMain final : public DesktopWindow {
+    Q_OBJECT
+
+public:
+    winMain();
+    ~winMain() override;
+    Q_DISABLE_COPY_MOVE(winMain)
+
+    // The single main window, built on the first call.
+    static winMain *Instance();
+
+    // Builds the Qt menu bar the window shows, from the program's one menu
+    // bar; set once at start-up by the application, which owns that menu
+    // bar. The window owns what it returns. Unset, the window has none.
+    static inline std::function<QMenuBar *(winMain *window)> MenuBarSource;
+
+    // Construction steps; Construct() runs them, each once.
+    void _CreateControls0();
+    void _CreateControls1();
+
+    // The input form's objects, in creation order.
+    DesktopRectangle *recInclude() const;
+    DesktopTextArea *txtDodizoResults() const;
+    DesktopLabel *lblDodizoResults() const;
+    DesktopLabel *lblStatus() const;
+    DesktopLabel *lblHeading() const;
+    DesktopLabel *lblDodizoResults1() const;
+    DesktopTextField *txtSongName() const;
+    DesktopLabel *lblAuthor() const;
+    DesktopTextField *txtAuthor() const;
+    DesktopLabel *lblGenre() const;
+    DesktopTextField *txtGenre() const;
+    DesktopTextField *txtMood() const;
+    DesktopLabel *lblAtmosphere() const;
+    DesktopTextField *txtAtmosphere() const;
+    DesktopLabel *lblTempo() const;
+    DesktopTextField *txtTempo() const;
+    DesktopLabel *lblBPM() const;
+    DesktopLabel *lblVerseCount() const;
+    DesktopTextField *txtVerseCount() const;
+    DesktopLabel *lblBPM1() const;
+    DesktopPopupMenu *popVocal() const;
+    DesktopLabel *lblMood() const;
+    DesktopLabel *lblStyle() const;
+    DesktopTextArea *txtStyle() const;
+    DesktopTextArea *txtTrackDescription() const;
+    DesktopLabel *lblTrackDescription() const;
+    DesktopCustomButton *btnSavePresets() const;
+    DesktopCustomButton *btnLoadPresets() const;
+
+    // The frame-and-action controls, in creation order.
+    DesktopCustomButton *btnCopy() const;
+    DesktopCustomButton *btnSave() const;
+    DesktopCustomButton *btnGenerate() const;
+    DesktopCustomButton *btnTagsOnly() const;
+    DesktopCustomButton *btnGenre() const;
+    DesktopCustomButton *btnMood() const;
+    DesktopCustomButton *btnStyle() const;
+    DesktopLabel *lblMinimumLines() const;
+    DesktopPopupMenu *popMinimumLines() const;
+    DesktopCheckBox *ckbBridge() const;
+    DesktopCheckBox *ckbOutro() const;
+    DesktopCheckBox *ckbChorus() const;
+    DesktopCheckBox *ckbIntro() const;
+    DesktopLabel *lblInclude() const;
+    DesktopCheckBox *ckbPreChorus() const;
+    DesktopLabel *lblPersona() const;
+    DesktopTextField *txtPersona() const;
+    DesktopLabel *lblDodizo() const;
+    DesktopCustomButton *btnClearDodizo() const;
+    DesktopCustomButton *btnGenerateMiniMax() const;
+
+    // Control event handlers, hooked up as each control is built.
+    void txtTempo_TextChanged(DesktopTextField *sender);
+    void txtVerseCount_TextChanged(DesktopTextField *sender);
+    bool txtStyle_MouseDown(DesktopTextArea *sender, int x, int y);
+    void btnSavePresets_Pressed(DesktopCustomButton *sender);
+    void btnLoadPresets_Pressed(DesktopCustomButton *sender);
+    void btnCopy_Pressed(DesktopCustomButton *sender);
+    void btnSave_Pressed(DesktopCustomButton *sender);
+    void btnGenerate_Pressed(DesktopCustomButton *sender);
+    void btnTagsOnly_Pressed(DesktopCustomButton *sender);
+    void btnGenre_Pressed(DesktopCustomButton *sender);
+    void btnMood_Pressed(DesktopCustomButton *sender);
+    void btnStyle_Pressed(DesktopCustomButton *sender);
+    void btnClearDodizo_Pressed(DesktopCustomButton *sender);
+    void btnGenerateMiniMax_Pressed(DesktopCustomButton *sender);
+
+    // Window events.
+    void Event_Opening();
+    void Event_Closing();
+
+protected:
+    void _Layout() override;
+    void CreateControls() override;
+    void AddMenuHandlers() override;
+
+private:
+    friend class TestMainWindow;
+
+    // Status line and form lock.
+    void SetStatus(const QString &text);
+    void SetGenerationButtonsEnabled(bool enabled);
+
+    // Generation state.
+    QString mAccumulatedResponse;
+    QString mActiveFormat = QStringLiteral("Suno");
+    qint64 mContinuationAttempts = 0;
+    QString mRateLimitProvider = QStringLiteral("Groq");
+    qint64 mRateLimitRetries = 0;
+    QStringList mStructureSequence;
+
+public:
+    // The preset file loaded or saved last, and the song file saved last;
+    // their folders open the next dialog of their kind.
+    std::optional<FolderItem> mPresetFile;
+    std::optional<FolderItem> mLyricFile;
+};
