@@ -61,6 +61,8 @@ void winMain::_CreateControls0()
     status->SetBold(false);
     status->SetUnderline(true);
 
+    createGroqClient();
+
     auto *heading = label(this, QStringLiteral("lblHeading"), {9, 9, 358, 28, Left | Top, 5},
         QStringLiteral("Rorad Uzavozu"), TextAlignments::Default);
     heading->SetFontSize(24);

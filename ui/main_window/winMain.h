@@ -10,6 +10,8 @@
 #include <optional>
 
 class DesktopCheckBox;
+class GroqAPI;
+class JSONItem;
 class DesktopCustomButton;
 class DesktopLabel;
 class DesktopPopupMenu;
@@ -41,6 +43,9 @@ public:
     // bar. The window owns what it returns. Unset, the window has none.
     static inline std::function<QMenuBar *(winMain *window)> MenuBarSource;
 
+    // The window's own provider-client classes (HostedClients.h).
+    class _wrapper_Groq;
+
     // Construction steps; Construct() runs them, each once.
     void _CreateControls0();
     void _CreateControls1();
@@ -50,6 +55,7 @@ public:
     DesktopTextArea *txtDodizoResults() const;
     DesktopLabel *lblDodizoResults() const;
     DesktopLabel *lblStatus() const;
+    GroqAPI *Groq() const;
     DesktopLabel *lblHeading() const;
     DesktopLabel *lblDodizoResults1() const;
     DesktopTextField *txtSongName() const;
@@ -98,6 +104,9 @@ public:
     DesktopCustomButton *btnGenerateMiniMax() const;
 
     // Control event handlers, hooked up as each control is built.
+    void Groq_ErrorReceived(
+        GroqAPI *sender, const QString &url, qint64 httpStatus, const QString &body);
+    void Groq_ResponseReceived(GroqAPI *sender, const QString &kind, const JSONItem &replyData);
     void txtTempo_TextChanged(DesktopTextField *sender);
     void txtVerseCount_TextChanged(DesktopTextField *sender);
     bool txtStyle_MouseDown(DesktopTextArea *sender, int x, int y);
@@ -124,6 +133,8 @@ protected:
 
 private:
     friend class TestMainWindow;
+
+    void createGroqClient();
 
     // Status line and form lock.
     void SetStatus(const QString &text);
