@@ -7,10 +7,26 @@
 #include <QObject>
 #include <QPointer>
 
+#include <type_traits>
+
+namespace HostedClient {
+
+struct NoBase { };
+
+// The window owns the objects it hosts as QObjects. A client class that is
+// not a QObject itself gets one beside it.
+template<typename Client>
+using QObjectUnlessClientIsOne =
+    std::conditional_t<std::is_base_of_v<QObject, Client>, NoBase, QObject>;
+
+} // namespace HostedClient
+
 // The window's own client classes: each binds a provider client to the
 // window that hosts it and adds nothing else. The client keeps the window
 // weakly, so the window, which owns the client, is never kept alive by it.
-class winMain::_wrapper_Groq final : public QObject, public GroqAPI, public DesktopPaneChild {
+class winMain::_wrapper_Groq final : public HostedClient::QObjectUnlessClientIsOne<GroqAPI>,
+                                     public GroqAPI,
+                                     public DesktopPaneChild {
 public:
     _wrapper_Groq();
     ~_wrapper_Groq() override;
