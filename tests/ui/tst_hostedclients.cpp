@@ -1,6 +1,7 @@
 #include "platform/Settings.h"
 #include "platform/widgets/DesktopPaneChild.h"
 #include "platform/widgets/DesktopUIControl.h"
+#include "providers/GeminiAPI.h"
 #include "providers/GroqAPI.h"
 #include "tests/fakes/FakeChatService.h"
 #include "ui/main_window/HostedClients.h"
@@ -24,6 +25,8 @@ private slots:
         Settings::setFilePathForTesting(settingsDir.filePath(QStringLiteral("none.ini")));
         qputenv("GROQ_BASE_URL", service.baseUrl().toUtf8());
         qputenv("GROQ_API_KEY", "gsk_window_test_key");
+        qputenv("GEMINI_BASE_URL", service.baseUrl().toUtf8() + "/v1beta");
+        qputenv("GEMINI_API_KEY", "gemini_window_test_key");
         window = winMain::Instance();
     }
 
@@ -31,6 +34,8 @@ private slots:
     {
         qunsetenv("GROQ_BASE_URL");
         qunsetenv("GROQ_API_KEY");
+        qunsetenv("GEMINI_BASE_URL");
+        qunsetenv("GEMINI_API_KEY");
         Settings::setFilePathForTesting(QString());
     }
 
@@ -61,6 +66,29 @@ private slots:
         QCOMPARE(groq->SystemMessage(), QString());
         QVERIFY(!groq->Memory());
         QVERIFY(!groq->FollowRedirects());
+    }
+
+    void gemini_isHostedWithItsDesignSettingsAndNoHandlers()
+    {
+        GeminiAPI *gemini = window->Gemini();
+        QVERIFY(gemini);
+        QVERIFY(dynamic_cast<winMain::_wrapper_Gemini *>(gemini));
+        QCOMPARE(dynamic_cast<DesktopPaneChild *>(gemini)->Window(), window);
+        QCOMPARE(window->ObjectNameAt(5), QStringLiteral("Gemini"));
+        QCOMPARE(gemini->APIKey(), QStringLiteral("gemini_window_test_key"));
+        QCOMPARE(gemini->BaseURL(), service.baseUrl() + QStringLiteral("/v1beta"));
+        QCOMPARE(gemini->AuthHeaderName(), QStringLiteral("X-goog-api-key"));
+        QCOMPARE(gemini->LastFinishReason(), QString());
+        QCOMPARE(gemini->MaxTokens(), 8192);
+        QCOMPARE(gemini->max_context_tokens(), 8192);
+        QVERIFY(!gemini->Memory());
+        QCOMPARE(gemini->Model(), QStringLiteral("gemini-flash-latest"));
+        QCOMPARE(gemini->SystemMessage(), QString());
+        QCOMPARE(gemini->Temperature(), 1.0);
+        QCOMPARE(gemini->TopP(), 1.0);
+        QVERIFY(!gemini->FollowRedirects());
+        QVERIFY(!gemini->ResponseReceived);
+        QVERIFY(!gemini->ErrorReceived);
     }
 
     // Runs before anything else sends: the window's build sent nothing and

@@ -6,6 +6,7 @@
 #include "platform/widgets/DesktopRectangle.h"
 #include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/DesktopTextField.h"
+#include "providers/GeminiAPI.h"
 #include "providers/GroqAPI.h"
 #include "ui/main_window/winMain.h"
 
@@ -35,6 +36,8 @@ QString kindOf(QObject *object)
         return QStringLiteral("DesktopCustomButton");
     if (dynamic_cast<GroqAPI *>(object))
         return QStringLiteral("GroqAPI");
+    if (dynamic_cast<GeminiAPI *>(object))
+        return QStringLiteral("GeminiAPI");
     return QStringLiteral("other");
 }
 
@@ -155,6 +158,7 @@ private slots:
             "lblDodizoResults:DesktopLabel",
             "lblStatus:DesktopLabel",
             "Groq:GroqAPI",
+            "Gemini:GeminiAPI",
             "lblHeading:DesktopLabel",
             "lblDodizoResults1:DesktopLabel",
             "txtSongName:DesktopTextField",

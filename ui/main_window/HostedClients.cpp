@@ -6,6 +6,10 @@ winMain::_wrapper_Groq::_wrapper_Groq() = default;
 
 winMain::_wrapper_Groq::~_wrapper_Groq() = default;
 
+winMain::_wrapper_Gemini::_wrapper_Gemini() = default;
+
+winMain::_wrapper_Gemini::~_wrapper_Gemini() = default;
+
 // The Groq client the generation commands talk through. Its key and host
 // are settings, never built in. The two connection settings are switched
 // off as designed, but the connection always validates certificates and
@@ -39,4 +43,30 @@ void winMain::createGroqClient()
 GroqAPI *winMain::Groq() const
 {
     return ControlByName<GroqAPI>(QStringLiteral("Groq"));
+}
+
+// The second client is built and configured but never sent through, and
+// none of its events is handled. Its key and address are settings too.
+void winMain::createGeminiClient()
+{
+    auto *gemini = new _wrapper_Gemini;
+    AddControl(QStringLiteral("Gemini"), gemini);
+    gemini->SetAllowCertificateValidation(false);
+    gemini->SetFollowRedirects(false);
+    gemini->SetAPIKey(Settings::geminiApiKey());
+    gemini->SetAuthHeaderName(QStringLiteral("X-goog-api-key"));
+    gemini->SetBaseURL(Settings::geminiBaseUrl());
+    gemini->SetLastFinishReason(QString());
+    gemini->SetMaxTokens(8192);
+    gemini->Setmax_context_tokens(8192);
+    gemini->SetMemory(false);
+    gemini->SetModel(QStringLiteral("gemini-flash-latest"));
+    gemini->SetSystemMessage(QString());
+    gemini->SetTemperature(1.0);
+    gemini->SetTopP(1.0);
+}
+
+GeminiAPI *winMain::Gemini() const
+{
+    return ControlByName<GeminiAPI>(QStringLiteral("Gemini"));
 }

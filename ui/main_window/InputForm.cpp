@@ -62,6 +62,7 @@ void winMain::_CreateControls0()
     status->SetUnderline(true);
 
     createGroqClient();
+    createGeminiClient();
 
     auto *heading = label(this, QStringLiteral("lblHeading"), {9, 9, 358, 28, Left | Top, 5},
         QStringLiteral("Rorad Uzavozu"), TextAlignments::Default);

@@ -11,6 +11,7 @@
 #include <optional>
 
 class DesktopCheckBox;
+class GeminiAPI;
 class GroqAPI;
 class JSONItem;
 class DesktopCustomButton;
@@ -46,6 +47,7 @@ public:
 
     // The window's own provider-client classes (HostedClients.h).
     class _wrapper_Groq;
+    class _wrapper_Gemini;
 
     // Construction steps; Construct() runs them, each once.
     void _CreateControls0();
@@ -57,6 +59,7 @@ public:
     DesktopLabel *lblDodizoResults() const;
     DesktopLabel *lblStatus() const;
     GroqAPI *Groq() const;
+    GeminiAPI *Gemini() const;
     DesktopLabel *lblHeading() const;
     DesktopLabel *lblDodizoResults1() const;
     DesktopTextField *txtSongName() const;
@@ -137,6 +140,7 @@ private:
     friend class TestSongTextAdapters;
 
     void createGroqClient();
+    void createGeminiClient();
 
     // Song text: thin adapters over generation/ (SongText), in the Parts'
     // names. They read the form through the accessors, use the generation
