@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generation/SongForm.h"
 #include "platform/FolderItem.h"
 #include "platform/widgets/DesktopMenuBar.h"
 #include "platform/widgets/DesktopWindow.h"
@@ -11,6 +12,9 @@
 #include <optional>
 
 class DesktopCheckBox;
+class GeminiAPI;
+class GroqAPI;
+class JSONItem;
 class DesktopCustomButton;
 class DesktopLabel;
 class DesktopMenuItem;
@@ -89,6 +93,10 @@ public:
         return m_menuHandlers.Find(itemName);
     }
 
+    // The window's own provider-client classes (HostedClients.h).
+    class _wrapper_Groq;
+    class _wrapper_Gemini;
+
     // Construction steps; Construct() runs them, each once.
     void _CreateControls0();
     void _CreateControls1();
@@ -98,6 +106,8 @@ public:
     DesktopTextArea *txtDodizoResults() const;
     DesktopLabel *lblDodizoResults() const;
     DesktopLabel *lblStatus() const;
+    GroqAPI *Groq() const;
+    GeminiAPI *Gemini() const;
     DesktopLabel *lblHeading() const;
     DesktopLabel *lblDodizoResults1() const;
     DesktopTextField *txtSongName() const;
@@ -146,6 +156,9 @@ public:
     DesktopCustomButton *btnGenerateMiniMax() const;
 
     // Control event handlers, hooked up as each control is built.
+    void Groq_ErrorReceived(
+        GroqAPI *sender, const QString &url, qint64 httpStatus, const QString &body);
+    void Groq_ResponseReceived(GroqAPI *sender, const QString &kind, const JSONItem &replyData);
     void txtTempo_TextChanged(DesktopTextField *sender);
     void txtVerseCount_TextChanged(DesktopTextField *sender);
     bool txtStyle_MouseDown(DesktopTextArea *sender, int x, int y);
@@ -165,6 +178,11 @@ public:
     void Event_Opening();
     void Event_Closing();
 
+    // Preset and song files (the file is never none for the preset ones).
+    void LoadUserSettings(bool isPreset, const FolderItem &file);
+    void SaveLyricFile(const std::optional<FolderItem> &file);
+    void SaveUserSettings(bool isPreset, const FolderItem &file);
+
 protected:
     void _Layout() override;
     void CreateControls() override;
@@ -172,10 +190,56 @@ protected:
 
 private:
     friend class TestMainWindow;
+    friend class TestSongTextAdapters;
+    friend class TestPresetCommands;
+
+    void createGroqClient();
+    void createGeminiClient();
+
+    // Song text: thin adapters over generation/ (SongText), in the Parts'
+    // names. They read the form through the accessors, use the generation
+    // mode mActiveFormat and the structure sequence, and write back only
+    // what their names say (SongTextAdapters.cpp).
+    SongText::SongForm CurrentSongForm() const;
+    SongText::GenerationMode ActiveMode() const;
+    QString BuildGroqPrompt();
+    QString BuildMiniMaxPrompt();
+    QString BuildTagsOnlyTemplate();
+    QString LoadCompactSunoGuideText() const;
+    QString ResolveTempoValue() const;
+    QString ResolveVocalChoice() const;
+    qint64 DetermineVerseCount() const;
+    QString FormatBracketValue(const QString &label, const QString &value) const;
+    void PopulateStructureSequence(qint64 verses);
+    bool UserAllowsNeon() const;
+    void ApplyGeneratedMetadataToInputs(const QString &text);
+    bool ContinuationChunkReentersMetadata(const QString &chunk) const;
+    bool ContinuationChunkRestartsDodizo(const QString &chunk) const;
+    bool HasDodizoSectionStarted(const QString &text) const;
+    bool HasMeaningfulDodizoContent(const QString &text) const;
+    qint64 CountOccurrences(const QString &text, const QString &needle) const;
+    QString DetectIncompleteResponse(const QString &text) const;
+    QString ExtractDodizoSection(const QString &text) const;
+    QString ExtractMetadataBlock(const QString &text) const;
+    QString NormalizeFormattedResponse(const QString &text) const;
+    QString NormalizeSectionTagText(const QString &text) const;
+    QString ValidateDodizoSectionTags(const QString &text) const;
+    QString ValidateMetadataBlock(const QString &text) const;
+    QStringList DetermineMissingSections(const QString &text) const;
+    qint64 FindSecondDodizoStart(const QString &dodizoSection) const;
+    qint64 DodizoDividerIndex(const QString &text) const;
+    qint64 DodizoDividerEndIndex(const QString &text, qint64 headingIndex) const;
+    QString MetadataLineValue(const QString &text, const QString &label) const;
+    QString SanitizeIncomingChunk(const QString &reply, bool isContinuation) const;
 
     // Status line and form lock.
     void SetStatus(const QString &text);
     void SetGenerationButtonsEnabled(bool enabled);
+
+    // Preset dialogs; also run by the File menu's preset commands.
+    void PromptLoadPresets();
+    void PromptSavePresets();
+    std::optional<FolderItem> NormalizePresetFile(const std::optional<FolderItem> &file) const;
 
     // Generation state.
     QString mAccumulatedResponse;
