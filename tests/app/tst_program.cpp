@@ -12,12 +12,23 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
+
+namespace {
+
+const QString Placeholder =
+    QStringLiteral("Folk, Whimsical, Flute, Guitar, and Tambourine, Playful Acoustic");
+
+} // namespace
 
 // The program as a user meets it: started as main() starts it, driven
 // through its menus and buttons, and quit.
@@ -251,6 +262,53 @@ private slots:
         choose("EditPaste");
 
         QCOMPARE(verses->Text(), QString("3"));
+    }
+
+    void fileSavePresets_keepsTheStylePlaceholderAsTheStyle()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("menu.preset");
+        desktop.answerNextFileDialog(path);
+
+        choose("FileSavePresets");
+
+        QCOMPARE(desktop.fileDialogs().size(), 1);
+        const FileDialogRequest dialog = desktop.fileDialogs().at(0);
+        QCOMPARE(dialog.kind, FileDialogRequest::Kind::Save);
+        QCOMPARE(dialog.title, QString("Save Presets"));
+        QCOMPARE(dialog.nameFilters, QStringList {"application/preset (*.preset)"});
+        QCOMPARE(dialog.suggestedFileName, QString("Dodizo - Preset.preset"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QJsonObject preset = QJsonDocument::fromJson(file.readAll()).object();
+        QCOMPARE(preset.value("style").toString(), Placeholder);
+        QCOMPARE(window->txtStyle()->Text(), Placeholder);
+        QCOMPARE(window->lblStatus()->Text(), QString("Presets saved."));
+    }
+
+    void fileLoadPresets_fillsTheFormEvenWhileItIsLocked()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("song.preset");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"genre":"Sea Shanty","verseCount":"7","tempo":"96 bpm"})");
+        file.close();
+        window->SetGenerationButtonsEnabled(false);
+        desktop.answerNextFileDialog(path);
+
+        choose("FileLoadPresets");
+
+        const FileDialogRequest dialog = desktop.fileDialogs().at(0);
+        QCOMPARE(dialog.kind, FileDialogRequest::Kind::Open);
+        QCOMPARE(dialog.title, QString("Load Presets"));
+        QCOMPARE(dialog.suggestedFileName, QString("*.preset"));
+        QCOMPARE(window->txtGenre()->Text(), QString("Sea Shanty"));
+        // Loaded texts pass through the fields' filters.
+        QCOMPARE(window->txtVerseCount()->Text(), QString("4"));
+        QCOMPARE(window->txtTempo()->Text(), QString("96"));
+        QVERIFY(!window->txtGenre()->Enabled());
+        QCOMPARE(window->lblStatus()->Text(), QString("Presets loaded."));
     }
 
     void menus_stayAvailableWhileTheFormIsLocked()

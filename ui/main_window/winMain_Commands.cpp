@@ -85,14 +85,17 @@ bool winMain::_EditClaerAll_Action()
     return true;
 }
 
-// The preset dialogs are wired here once the preset commands exist.
 bool winMain::_FileLoadPresets_Action()
 {
+    PromptLoadPresets();
     return true;
 }
 
+// Unlike the SAVE PRESETS button, the menu leaves the style placeholder in
+// place, so a preset saved from here stores it as the style.
 bool winMain::_FileSavePresets_Action()
 {
+    PromptSavePresets();
     return true;
 }
 
