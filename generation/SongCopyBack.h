@@ -20,7 +20,7 @@ namespace SongText {
 //     ...
 //     if (values.txtStyle) {
 //         txtStyle()->SetText(*values.txtStyle);
-//         txtStyle()->SetTextColor(Qt::black); // leaves a grey placeholder look
+//         txtStyle()->SetTextColor(Qt::black); // a grey placeholder look ends
 //     }
 //     if (values.txtTrackDescription) txtTrackDescription()->SetText(...);
 struct GeneratedInputs {

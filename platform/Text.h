@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 // Text rules shared by every layer: the system's line end, case-insensitive
 // search on the original string, and locale-independent number conversion.
@@ -16,6 +17,28 @@ QString normalizeLineEnds(const QString &text);
 // Splits a text into lines after normalising its line ends. An empty text
 // gives one empty line, as splitting on a separator does.
 QStringList splitLines(const QString &text);
+
+// Calls visit(line) for each line of text, exactly the lines splitLines
+// gives, but as views into text and without copying it: CR LF, a lone CR
+// and a lone LF each end a line. Stops early when visit returns false.
+// Scanning a large text line by line this way costs no allocation.
+template<typename Visit>
+void forEachLine(QStringView text, Visit visit)
+{
+    const qsizetype size = text.size();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        if (c != u'\r' && c != u'\n')
+            continue;
+        if (!visit(text.mid(start, i - start)))
+            return;
+        if (c == u'\r' && i + 1 < size && text.at(i + 1) == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    visit(text.mid(start));
+}
 
 // Joins lines with CR LF, with no line end after the last one.
 QString joinLines(const QStringList &lines);

@@ -17,15 +17,29 @@
 
 namespace {
 
+QPointer<QNetworkAccessManager> &managerInstance()
+{
+    static QPointer<QNetworkAccessManager> manager;
+    return manager;
+}
+
+// Runs while the application object still exists: a manager left to the
+// application's own child clean-up would close its cached TLS connections
+// after Qt's TLS backend can no longer be reached, and leak them.
+void deleteNetworkManager()
+{
+    delete managerInstance().data();
+}
+
 QNetworkAccessManager *networkManager()
 {
-    // One manager for the whole program, owned by the application object so
-    // that it goes away with it, before the network library is unloaded.
-    static QPointer<QNetworkAccessManager> manager;
+    // One manager for the whole program, owned by the application object.
+    QPointer<QNetworkAccessManager> &manager = managerInstance();
     if (!manager) {
         manager = new QNetworkAccessManager(QCoreApplication::instance());
         // Qt follows "safe" redirects by default; this program follows none.
         manager->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+        qAddPostRoutine(deleteNetworkManager);
     }
     return manager;
 }
@@ -92,8 +106,9 @@ bool isServerAnswer(const QNetworkReply &reply)
 
 } // namespace
 
-URLConnection::URLConnection()
-    : m_context(std::make_unique<QObject>())
+URLConnection::URLConnection(QObject *parent)
+    : QObject(parent)
+    , m_context(std::make_unique<QObject>())
 {
 }
 

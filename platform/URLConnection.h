@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QObject>
 #include <QPair>
 #include <QString>
 
@@ -9,7 +10,6 @@
 #include <memory>
 
 class QNetworkReply;
-class QObject;
 
 // An asynchronous HTTP exchange over the program's one network access
 // manager, on the UI thread.
@@ -28,12 +28,15 @@ class QObject;
 // always validated, redirects are never followed (a 3xx arrives as content
 // like any other status), and only https is used, except plain http to a
 // loopback host.
-class URLConnection {
+//
+// A QObject so that a window can host it among its objects and own it.
+class URLConnection : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(URLConnection)
+
 public:
-    URLConnection();
-    virtual ~URLConnection();
-    URLConnection(const URLConnection &) = delete;
-    URLConnection &operator=(const URLConnection &) = delete;
+    explicit URLConnection(QObject *parent = nullptr);
+    ~URLConnection() override;
 
     // Kept for the callers that set them; they change nothing (see above).
     bool AllowCertificateValidation() const { return m_allowCertificateValidation; }

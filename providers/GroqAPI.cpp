@@ -51,8 +51,9 @@ std::optional<qint64> totalTokens(const JSONItem &reply)
 
 } // namespace
 
-GroqAPI::GroqAPI()
-    : m_baseURL(Settings::groqBaseUrl())
+GroqAPI::GroqAPI(QObject *parent)
+    : URLConnection(parent)
+    , m_baseURL(Settings::groqBaseUrl())
 {
     GroqAPI::Constructor();
 }

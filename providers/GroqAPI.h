@@ -24,8 +24,11 @@
 // configured key (Settings::groqApiKey). Certificates are always checked
 // and redirects never followed, whatever the inherited settings say.
 class GroqAPI : public URLConnection {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(GroqAPI)
+
 public:
-    GroqAPI();
+    explicit GroqAPI(QObject *parent = nullptr);
     ~GroqAPI() override;
 
     QString APIKey() const { return m_apiKey; }

@@ -7,7 +7,6 @@ DesktopPopupMenu::DesktopPopupMenu(QWidget *parent)
     , DesktopUIControl(this)
 {
     setEditable(false);
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 }
 
 void DesktopPopupMenu::SetInitialValue(const QString &rows)

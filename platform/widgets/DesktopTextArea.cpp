@@ -49,8 +49,10 @@ void DesktopTextArea::SetText(const QString &text)
 void DesktopTextArea::SetTextColor(const QColor &color)
 {
     m_textColor = color;
-    FixedColors::setTextRole(this, QPalette::Text, color);
-    FixedColors::setRole(this, QPalette::PlaceholderText, FixedColors::disabledText(color));
+    QPalette colors = palette();
+    FixedColors::setTextRole(colors, QPalette::Text, color);
+    FixedColors::setRole(colors, QPalette::PlaceholderText, FixedColors::disabledText(color));
+    setPalette(colors);
 }
 
 void DesktopTextArea::SetBackgroundColor(const QColor &color)

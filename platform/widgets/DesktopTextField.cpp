@@ -34,8 +34,10 @@ void DesktopTextField::SetHint(const QString &hint)
 void DesktopTextField::SetTextColor(const QColor &color)
 {
     m_textColor = color;
-    FixedColors::setTextRole(this, QPalette::Text, color);
-    FixedColors::setRole(this, QPalette::PlaceholderText, FixedColors::disabledText(color));
+    QPalette colors = palette();
+    FixedColors::setTextRole(colors, QPalette::Text, color);
+    FixedColors::setRole(colors, QPalette::PlaceholderText, FixedColors::disabledText(color));
+    setPalette(colors);
 }
 
 void DesktopTextField::SetBackgroundColor(const QColor &color)

@@ -208,13 +208,32 @@ DesktopWindow *DesktopUIControl::Window() const
     return m_window.data();
 }
 
+void DesktopUIControl::SetFont(
+    const QString &name, double size, bool bold, bool italic, bool underline)
+{
+    m_fontName = name;
+    m_fontSize = size;
+    QFont font = m_widget->font();
+    resolveFamilyAndSize(font);
+    font.setBold(bold);
+    font.setItalic(italic);
+    font.setUnderline(underline);
+    m_widget->setFont(font);
+}
+
+void DesktopUIControl::applyFontFamilyAndSize()
+{
+    QFont font = m_widget->font();
+    resolveFamilyAndSize(font);
+    m_widget->setFont(font);
+}
+
 // Design sizes count logical pixels, the unit of every position and size:
 // the fixed layouts were measured with text that size, and at Qt's larger
 // 96-dpi point the captions would overrun their boxes.
-void DesktopUIControl::applyFontFamilyAndSize()
+void DesktopUIControl::resolveFamilyAndSize(QFont &font) const
 {
     const QFont standard = QApplication::font();
-    QFont font = m_widget->font();
     const bool system = m_fontName.isEmpty()
         || m_fontName.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0;
     font.setFamilies({system ? standard.family() : m_fontName});
@@ -224,7 +243,6 @@ void DesktopUIControl::applyFontFamilyAndSize()
         font.setPointSizeF(standard.pointSizeF());
     else
         font.setPixelSize(standard.pixelSize());
-    m_widget->setFont(font);
 }
 
 void DesktopUIControl::attach(DesktopWindow *window)

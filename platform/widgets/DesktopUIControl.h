@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QString>
 
+class QFont;
 class QWidget;
 class DesktopWindow;
 
@@ -78,6 +79,8 @@ public:
     void SetItalic(bool italic);
     bool Underline() const;
     void SetUnderline(bool underline);
+    // All of the font at once, in one change of the widget's font.
+    void SetFont(const QString &name, double size, bool bold, bool italic, bool underline);
 
     // The window the control is registered with, or none.
     DesktopWindow *Window() const;
@@ -92,6 +95,7 @@ private:
     void layoutIn(const QSize &contentSize);
     void rebase();
     void applyFontFamilyAndSize();
+    void resolveFamilyAndSize(QFont &font) const;
 
     QWidget *m_widget;
     QPointer<DesktopWindow> m_window;

@@ -52,6 +52,7 @@ void DesktopWindow::Construct()
     }
     m_constructing = false;
     m_constructed = true;
+    applyWindowFlags();
     applyTabOrder();
     Event::raise(Opening);
     if (m_visibleByDesign)
@@ -70,9 +71,11 @@ void DesktopWindow::AddControl(const QString &name, QObject *object)
     object->setObjectName(name);
     if (control) {
         QWidget *widget = control->Widget();
-        const QRect rect = widget->geometry();
-        widget->setParent(m_content);
-        widget->setGeometry(rect);
+        if (widget->parentWidget() != m_content) {
+            const QRect rect = widget->geometry();
+            widget->setParent(m_content);
+            widget->setGeometry(rect);
+        }
         widget->raise();
         // Re-parenting hides a widget; show it again unless the owner hid it.
         const bool hiddenByOwner = widget->testAttribute(Qt::WA_WState_ExplicitShowHide)
@@ -249,6 +252,9 @@ void DesktopWindow::SetMenuBar(QMenuBar *menuBar)
 
 void DesktopWindow::Show()
 {
+    // A window shown for the first time comes up in front by itself; one
+    // already shown is brought to the front.
+    const bool wasVisible = isVisible();
     if (!m_placed) {
         m_placed = true;
         placeOnFirstShow();
@@ -257,8 +263,10 @@ void DesktopWindow::Show()
         showFullScreen();
     else
         show();
-    raise();
-    activateWindow();
+    if (wasVisible) {
+        raise();
+        activateWindow();
+    }
 }
 
 void DesktopWindow::Hide()
@@ -289,6 +297,10 @@ void DesktopWindow::closeEvent(QCloseEvent *event)
 
 void DesktopWindow::applyWindowFlags()
 {
+    // Each change of flags re-creates a native window; while the window is
+    // being built they are applied once, at the end.
+    if (m_constructing)
+        return;
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     if (m_hasTitleBar)
         flags |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint;

@@ -5,21 +5,31 @@
 
 namespace FixedColors {
 
-void setRole(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+void setRole(QPalette &palette, QPalette::ColorRole role, const QColor &color)
 {
-    QPalette palette = widget->palette();
     palette.setColor(QPalette::Active, role, color);
     palette.setColor(QPalette::Inactive, role, color);
     palette.setColor(QPalette::Disabled, role, color);
+}
+
+void setTextRole(QPalette &palette, QPalette::ColorRole role, const QColor &color)
+{
+    palette.setColor(QPalette::Active, role, color);
+    palette.setColor(QPalette::Inactive, role, color);
+    palette.setColor(QPalette::Disabled, role, disabledText(color));
+}
+
+void setRole(QWidget *widget, QPalette::ColorRole role, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    setRole(palette, role, color);
     widget->setPalette(palette);
 }
 
 void setTextRole(QWidget *widget, QPalette::ColorRole role, const QColor &color)
 {
     QPalette palette = widget->palette();
-    palette.setColor(QPalette::Active, role, color);
-    palette.setColor(QPalette::Inactive, role, color);
-    palette.setColor(QPalette::Disabled, role, disabledText(color));
+    setTextRole(palette, role, color);
     widget->setPalette(palette);
 }
 

@@ -17,6 +17,11 @@ void setRole(QWidget *widget, QPalette::ColorRole role, const QColor &color);
 // widget is disabled so that a locked form still reads as locked.
 void setTextRole(QWidget *widget, QPalette::ColorRole role, const QColor &color);
 
+// The same on a palette the caller applies itself, to change several roles
+// in one go.
+void setRole(QPalette &palette, QPalette::ColorRole role, const QColor &color);
+void setTextRole(QPalette &palette, QPalette::ColorRole role, const QColor &color);
+
 // The muted form of a text colour used for the disabled state.
 QColor disabledText(const QColor &color);
 

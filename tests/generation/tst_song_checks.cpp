@@ -50,6 +50,7 @@ class SongChecksTest : public QObject {
 private slots:
     void detectIncompleteResponse_data();
     void detectIncompleteResponse();
+    void detectIncompleteResponse_emptyDodizo_owesTheWholeSequence();
     void validateMetadataBlock_data();
     void validateMetadataBlock();
     void determineMissingSections_data();
@@ -264,6 +265,19 @@ void SongChecksTest::detectIncompleteResponse()
         expected);
 }
 
+void SongChecksTest::detectIncompleteResponse_emptyDodizo_owesTheWholeSequence()
+{
+    const QString song = fixture(GenerationMode::Suno);
+    const QString cut = song.left(song.indexOf(QStringLiteral("======")) + 6);
+    QCOMPARE(SongText::DetectIncompleteResponse(
+                 cut, GenerationMode::Suno, fixtureSequence(GenerationMode::Suno)),
+        QStringLiteral("Missing sections: [Intro], [Verse 1], [Chorus], [Verse 2], [Chorus], "
+                       "[Final Chorus]"));
+    // Without a structure sequence nothing is owed.
+    QCOMPARE(
+        SongText::DetectIncompleteResponse(cut, GenerationMode::Suno, QStringList()), QString());
+}
+
 void SongChecksTest::validateMetadataBlock_data()
 {
     QTest::addColumn<GenerationMode>("mode");
@@ -323,6 +337,10 @@ void SongChecksTest::determineMissingSections_data()
     QTest::newRow("copies owed stand together, tags in first-appearance order")
         << QStringList {"[Verse]", "[Chorus]", "[Verse]", "[Bridge]", "[Chorus]"} << "La"
         << QStringList {"[Verse]", "[Verse]", "[Chorus]", "[Chorus]", "[Bridge]"};
+    QTest::newRow("occurrences do not overlap")
+        << QStringList {"[a][a]", "[a][a]"} << "[a][a][a]" << QStringList {"[a][a]"};
+    QTest::newRow("tags without brackets are counted too")
+        << QStringList {"la", "la", "[Outro]"} << "La la" << QStringList {"[Outro]"};
     QTest::newRow("surplus makes up for nothing")
         << QStringList {"[Verse]", "[Chorus]"} << "[Verse]\r\n[Verse]\r\n[Verse]"
         << QStringList {"[Chorus]"};

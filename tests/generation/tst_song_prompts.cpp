@@ -40,6 +40,8 @@ private slots:
     void builders_blankFields_writeEmptyBracketsAndFallbacks_data();
     void builders_blankFields_writeEmptyBracketsAndFallbacks();
     void tagsOnly_persona_onlyWhenTextIsNotEmpty();
+    void generationModeFromText_data();
+    void generationModeFromText();
     void determineVerseCount_data();
     void determineVerseCount();
     void resolveTempoValue_data();
@@ -149,6 +151,25 @@ void SongPromptsTest::tagsOnly_persona_onlyWhenTextIsNotEmpty()
     form.txtPersona = QStringLiteral("The Ferryman");
     QVERIFY(!SongText::BuildGroqPrompt(form, GenerationMode::Suno).text.contains("Ferryman"));
     QVERIFY(!SongText::BuildMiniMaxPrompt(form, GenerationMode::MiniMax).text.contains("Ferryman"));
+}
+
+void SongPromptsTest::generationModeFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<GenerationMode>("expected");
+    QTest::newRow("MiniMax") << "MiniMax" << GenerationMode::MiniMax;
+    QTest::newRow("any letter case") << "miniMAX" << GenerationMode::MiniMax;
+    QTest::newRow("Suno") << "Suno" << GenerationMode::Suno;
+    QTest::newRow("empty") << "" << GenerationMode::Suno;
+    QTest::newRow("not trimmed") << "MiniMax " << GenerationMode::Suno;
+}
+
+void SongPromptsTest::generationModeFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(GenerationMode, expected);
+    QCOMPARE(SongText::generationModeFromText(text), expected);
+    QCOMPARE(SongText::generationModeFromText(SongText::generationModeText(expected)), expected);
 }
 
 void SongPromptsTest::determineVerseCount_data()

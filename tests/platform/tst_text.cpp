@@ -18,6 +18,7 @@ private slots:
     void numberText();
     void normalizeLineEnds_data();
     void normalizeLineEnds();
+    void forEachLine_stopsWhenAsked();
     void search_ignoresCaseOnOriginalPositions();
     void countOccurrences_countsWithoutOverlap();
     void debugLogCapture_collectsAndRestores();
@@ -93,6 +94,8 @@ void TextTest::normalizeLineEnds_data()
     QTest::newRow("crlf kept") << "a\r\nb" << "a\r\nb";
     QTest::newRow("mixed") << "a\n\r\nb\r" << "a\r\n\r\nb\r\n";
     QTest::newRow("lf cr is two breaks") << "a\n\rb" << "a\r\n\r\nb";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("ends with a line end") << "a\n" << "a\r\n";
 }
 
 void TextTest::normalizeLineEnds()
@@ -101,6 +104,24 @@ void TextTest::normalizeLineEnds()
     QFETCH(QString, expected);
     QCOMPARE(Text::normalizeLineEnds(text), expected);
     QCOMPARE(Text::joinLines(Text::splitLines(text)), expected);
+
+    // The view-based walk gives exactly the lines of splitLines.
+    QStringList walked;
+    Text::forEachLine(text, [&walked](QStringView line) {
+        walked << line.toString();
+        return true;
+    });
+    QCOMPARE(walked, Text::splitLines(text));
+}
+
+void TextTest::forEachLine_stopsWhenAsked()
+{
+    QStringList walked;
+    Text::forEachLine(u"a\rb\nc", [&walked](QStringView line) {
+        walked << line.toString();
+        return line != u"b";
+    });
+    QCOMPARE(walked, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
 }
 
 void TextTest::search_ignoresCaseOnOriginalPositions()

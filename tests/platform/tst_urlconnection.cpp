@@ -326,11 +326,13 @@ void URLConnectionTest::disconnectOrDestroy_whilePending_reportsNothing()
     kept.Send(QStringLiteral("GET"), service.baseUrl() + QStringLiteral("/a"), 60);
     kept.Disconnect();
 
-    auto destroyed = std::make_unique<URLConnection>();
+    // A connection hosted by an owner goes with it.
+    auto owner = std::make_unique<QObject>();
+    auto *destroyed = new URLConnection(owner.get());
     watch(*destroyed, outcome);
     destroyed->Send(QStringLiteral("GET"), service.baseUrl() + QStringLiteral("/b"), 60);
     QVERIFY(service.waitForRequests(1));
-    destroyed.reset();
+    owner.reset();
 
     // A refused request's queued report is cut off too.
     kept.Send(QStringLiteral("GET"), QStringLiteral("ftp://127.0.0.1/"), 60);

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <stdexcept>
 
 using Response = FakeChatService::Response;
 using Setup = std::function<void(GroqAPI &)>;
@@ -95,6 +96,7 @@ private slots:
     void noAnswer_raisesErrorReceivedWithStatusZero_data();
     void noAnswer_raisesErrorReceivedWithStatusZero();
     void hugeAndBrokenText_areDeliveredWhole();
+    void handlerExceptions_areStoppedAtTheClient();
     void baseUrl_comesFromTheSettings();
 
 private:
@@ -136,6 +138,10 @@ void GroqAPITest::classDefaults_sendExactRequest()
     QCOMPARE(request.path, QByteArray("/openai/v1/chat/completions"));
     QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
     QCOMPARE(request.header("Authorization"), QByteArray("Bearer "));
+    int contentTypes = 0;
+    for (const auto &header : request.headers)
+        contentTypes += header.first.compare("Content-Type", Qt::CaseInsensitive) == 0 ? 1 : 0;
+    QCOMPARE(contentTypes, 1);
     QCOMPARE(request.body,
         QByteArray("{\"messages\":[{\"role\":\"user\",\"content\":\"Hi\"}],"
                    "\"model\":\"llama-3.3-70b-specdec\",\"temperature\":1.0,"
@@ -683,6 +689,47 @@ void GroqAPITest::hugeAndBrokenText_areDeliveredWhole()
         events.replies[1].data.ValueAt(2).Value(QStringLiteral("content")).StringValue();
     QVERIFY(content.startsWith(QLatin1String("ok ")));
     QVERIFY(content.contains(QChar::ReplacementCharacter));
+}
+
+void GroqAPITest::handlerExceptions_areStoppedAtTheClient()
+{
+    FakeChatService service;
+    const QByteArray body = completion("{\"role\":\"assistant\",\"content\":\"x\"}");
+    service.enqueue(Response::json(200, body));
+    service.enqueue(Response::json(200, body));
+    GroqAPI client;
+    client.SetBaseURL(service.baseUrl());
+    client.SetMemory(true);
+    Events events;
+    watch(client, events);
+    const auto record = client.ResponseReceived;
+    client.ResponseReceived = [&](GroqAPI *sender, const QString &kind, const JSONItem &data) {
+        record(sender, kind, data);
+        if (events.replies.size() == 1)
+            data.ValueAt(0).Value(QStringLiteral("no such member")); // a JSON error
+        else
+            throw std::runtime_error("handler failed");
+    };
+    DebugLogCapture log;
+    client.AddMessage(QStringLiteral("user"), QStringLiteral("Hi"));
+    client.SendChatCompletionRequest();
+
+    // A JSON error from the handler is reported like a reply that cannot be read.
+    QTRY_COMPARE(events.total(), 2);
+    QCOMPARE(events.errors.size(), 1);
+    QCOMPARE(events.errors[0].status, qint64(200));
+    QCOMPARE(events.errors[0].body, QString::fromUtf8(body));
+    QCOMPARE(log.lines().size(), 1);
+    QVERIFY(log.lines().at(0).startsWith(QLatin1String("JSON Parsing Error: ")));
+    QCOMPARE(events.replies[0].data.Count(), 2); // the appended message stays
+
+    // Any other exception stops at the event loop's entry with one log line.
+    client.SendChatCompletionRequest();
+    QTRY_COMPARE(events.replies.size(), 2);
+    QTRY_COMPARE(log.lines().size(), 2);
+    QVERIFY2(
+        log.lines().at(1).contains(QLatin1String("handler failed")), qPrintable(log.lines().at(1)));
+    QCOMPARE(events.errors.size(), 1);
 }
 
 void GroqAPITest::baseUrl_comesFromTheSettings()

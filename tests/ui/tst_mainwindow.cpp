@@ -1,3 +1,4 @@
+#include "platform/Settings.h"
 #include "platform/widgets/DesktopCheckBox.h"
 #include "platform/widgets/DesktopCustomButton.h"
 #include "platform/widgets/DesktopLabel.h"
@@ -5,9 +6,12 @@
 #include "platform/widgets/DesktopRectangle.h"
 #include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/DesktopTextField.h"
+#include "providers/GeminiAPI.h"
+#include "providers/GroqAPI.h"
 #include "ui/main_window/winMain.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -30,6 +34,10 @@ QString kindOf(QObject *object)
         return QStringLiteral("DesktopCheckBox");
     if (dynamic_cast<DesktopCustomButton *>(object))
         return QStringLiteral("DesktopCustomButton");
+    if (dynamic_cast<GroqAPI *>(object))
+        return QStringLiteral("GroqAPI");
+    if (dynamic_cast<GeminiAPI *>(object))
+        return QStringLiteral("GeminiAPI");
     return QStringLiteral("other");
 }
 
@@ -126,8 +134,15 @@ class TestMainWindow : public QObject {
     Q_OBJECT
 
     winMain *window = nullptr;
+    QTemporaryDir settingsDir;
 
 private slots:
+    void initTestCase()
+    {
+        // Never read the user's own configuration.
+        Settings::setFilePathForTesting(settingsDir.filePath(QStringLiteral("none.ini")));
+    }
+
     void init()
     {
         window = winMain::Instance();
@@ -142,6 +157,8 @@ private slots:
             "txtDodizoResults:DesktopTextArea",
             "lblDodizoResults:DesktopLabel",
             "lblStatus:DesktopLabel",
+            "Groq:GroqAPI",
+            "Gemini:GeminiAPI",
             "lblHeading:DesktopLabel",
             "lblDodizoResults1:DesktopLabel",
             "txtSongName:DesktopTextField",

@@ -15,7 +15,7 @@ namespace {
 // The section check boxes start checked, in the system font.
 void sectionBox(winMain *window, const QString &name, const Place &where, const QString &caption)
 {
-    auto *box = new DesktopCheckBox;
+    auto *box = new DesktopCheckBox(window->ContentArea());
     window->AddControl(name, box);
     place(box, where);
     useFont(box, QStringLiteral("System"), 14, true);
@@ -69,7 +69,7 @@ void winMain::_CreateControls1()
 
     label(this, QStringLiteral("lblMinimumLines"), {235, 210, 162, 20, Left | Top, 38},
         QStringLiteral("Minimum Line per verse:"), TextAlignments::Right);
-    auto *minimumLines = new DesktopPopupMenu;
+    auto *minimumLines = new DesktopPopupMenu(ContentArea());
     AddControl(QStringLiteral("popMinimumLines"), minimumLines);
     place(minimumLines, {402, 211, 48, 22, Left | Top, 39});
     useFont(minimumLines, QStringLiteral("Calibri"), 13, false);

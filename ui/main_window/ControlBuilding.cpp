@@ -22,17 +22,13 @@ void place(DesktopUIControl *control, const Place &where)
 
 void useFont(DesktopUIControl *control, const QString &name, double size, bool bold)
 {
-    control->SetFontName(name);
-    control->SetFontSize(size);
-    control->SetBold(bold);
-    control->SetItalic(false);
-    control->SetUnderline(false);
+    control->SetFont(name, size, bold, false, false);
 }
 
 DesktopLabel *label(DesktopWindow *window, const QString &name, const Place &where,
     const QString &text, TextAlignments alignment)
 {
-    auto *control = new DesktopLabel;
+    auto *control = new DesktopLabel(window->ContentArea());
     window->AddControl(name, control);
     control->SetTextColor(Qt::black);
     place(control, where);
@@ -47,7 +43,7 @@ DesktopLabel *label(DesktopWindow *window, const QString &name, const Place &whe
 DesktopTextField *textField(DesktopWindow *window, const QString &name, const Place &where,
     const QString &text, const QString &hint)
 {
-    auto *control = new DesktopTextField;
+    auto *control = new DesktopTextField(window->ContentArea());
     window->AddControl(name, control);
     control->SetBackgroundColor(Qt::white);
     control->SetTextColor(Qt::black);
@@ -66,7 +62,7 @@ DesktopTextField *textField(DesktopWindow *window, const QString &name, const Pl
 DesktopCustomButton *button(DesktopWindow *window, const QString &name, const Place &where,
     const QString &caption, ButtonStyle style)
 {
-    auto *control = new DesktopCustomButton;
+    auto *control = new DesktopCustomButton(window->ContentArea());
     window->AddControl(name, control);
     place(control, where);
     ApplyButtonStyle(control, style);

@@ -18,7 +18,7 @@ namespace {
 DesktopTextArea *textArea(winMain *window, const QString &name, const Place &where,
     const QColor &textColor, double fontSize, const QString &text)
 {
-    auto *control = new DesktopTextArea;
+    auto *control = new DesktopTextArea(window->ContentArea());
     window->AddControl(name, control);
     control->SetBackgroundColor(Qt::white);
     control->SetTextColor(textColor);
@@ -39,7 +39,7 @@ DesktopTextArea *textArea(winMain *window, const QString &name, const Place &whe
 // first, then the provider clients, the song form and the preset buttons.
 void winMain::_CreateControls0()
 {
-    auto *frame = new DesktopRectangle;
+    auto *frame = new DesktopRectangle(ContentArea());
     AddControl(QStringLiteral("recInclude"), frame);
     frame->SetBorderColor(Qt::black);
     frame->SetFillColor(QColor(0xE9, 0xE9, 0xE9));
@@ -60,6 +60,9 @@ void winMain::_CreateControls0()
             QStringLiteral("Status"), TextAlignments::Left);
     status->SetBold(false);
     status->SetUnderline(true);
+
+    createGroqClient();
+    createGeminiClient();
 
     auto *heading = label(this, QStringLiteral("lblHeading"), {9, 9, 358, 28, Left | Top, 5},
         QStringLiteral("Rorad Uzavozu"), TextAlignments::Default);
@@ -106,7 +109,7 @@ void winMain::_CreateControls0()
     label(this, QStringLiteral("lblBPM1"), {833, 75, 50, 20, Top | Right, 19},
         QStringLiteral("Vocals:"), TextAlignments::Right);
 
-    auto *vocals = new DesktopPopupMenu;
+    auto *vocals = new DesktopPopupMenu(ContentArea());
     AddControl(QStringLiteral("popVocal"), vocals);
     place(vocals, {888, 75, 102, 22, Top | Right, 20});
     useFont(vocals, QStringLiteral("Calibri"), 13, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generation/SongForm.h"
 #include "platform/FolderItem.h"
 #include "platform/widgets/DesktopWindow.h"
 
@@ -10,6 +11,9 @@
 #include <optional>
 
 class DesktopCheckBox;
+class GeminiAPI;
+class GroqAPI;
+class JSONItem;
 class DesktopCustomButton;
 class DesktopLabel;
 class DesktopPopupMenu;
@@ -41,6 +45,10 @@ public:
     // bar. The window owns what it returns. Unset, the window has none.
     static inline std::function<QMenuBar *(winMain *window)> MenuBarSource;
 
+    // The window's own provider-client classes (HostedClients.h).
+    class _wrapper_Groq;
+    class _wrapper_Gemini;
+
     // Construction steps; Construct() runs them, each once.
     void _CreateControls0();
     void _CreateControls1();
@@ -50,6 +58,8 @@ public:
     DesktopTextArea *txtDodizoResults() const;
     DesktopLabel *lblDodizoResults() const;
     DesktopLabel *lblStatus() const;
+    GroqAPI *Groq() const;
+    GeminiAPI *Gemini() const;
     DesktopLabel *lblHeading() const;
     DesktopLabel *lblDodizoResults1() const;
     DesktopTextField *txtSongName() const;
@@ -98,6 +108,9 @@ public:
     DesktopCustomButton *btnGenerateMiniMax() const;
 
     // Control event handlers, hooked up as each control is built.
+    void Groq_ErrorReceived(
+        GroqAPI *sender, const QString &url, qint64 httpStatus, const QString &body);
+    void Groq_ResponseReceived(GroqAPI *sender, const QString &kind, const JSONItem &replyData);
     void txtTempo_TextChanged(DesktopTextField *sender);
     void txtVerseCount_TextChanged(DesktopTextField *sender);
     bool txtStyle_MouseDown(DesktopTextArea *sender, int x, int y);
@@ -130,6 +143,46 @@ protected:
 private:
     friend class TestMainWindow;
     friend class TestPresetCommands;
+    friend class TestSongTextAdapters;
+
+    void createGroqClient();
+    void createGeminiClient();
+
+    // Song text: thin adapters over generation/ (SongText), in the Parts'
+    // names. They read the form through the accessors, use the generation
+    // mode mActiveFormat and the structure sequence, and write back only
+    // what their names say (SongTextAdapters.cpp).
+    SongText::SongForm CurrentSongForm() const;
+    SongText::GenerationMode ActiveMode() const;
+    QString BuildGroqPrompt();
+    QString BuildMiniMaxPrompt();
+    QString BuildTagsOnlyTemplate();
+    QString LoadCompactSunoGuideText() const;
+    QString ResolveTempoValue() const;
+    QString ResolveVocalChoice() const;
+    qint64 DetermineVerseCount() const;
+    QString FormatBracketValue(const QString &label, const QString &value) const;
+    void PopulateStructureSequence(qint64 verses);
+    bool UserAllowsNeon() const;
+    void ApplyGeneratedMetadataToInputs(const QString &text);
+    bool ContinuationChunkReentersMetadata(const QString &chunk) const;
+    bool ContinuationChunkRestartsDodizo(const QString &chunk) const;
+    bool HasDodizoSectionStarted(const QString &text) const;
+    bool HasMeaningfulDodizoContent(const QString &text) const;
+    qint64 CountOccurrences(const QString &text, const QString &needle) const;
+    QString DetectIncompleteResponse(const QString &text) const;
+    QString ExtractDodizoSection(const QString &text) const;
+    QString ExtractMetadataBlock(const QString &text) const;
+    QString NormalizeFormattedResponse(const QString &text) const;
+    QString NormalizeSectionTagText(const QString &text) const;
+    QString ValidateDodizoSectionTags(const QString &text) const;
+    QString ValidateMetadataBlock(const QString &text) const;
+    QStringList DetermineMissingSections(const QString &text) const;
+    qint64 FindSecondDodizoStart(const QString &dodizoSection) const;
+    qint64 DodizoDividerIndex(const QString &text) const;
+    qint64 DodizoDividerEndIndex(const QString &text, qint64 headingIndex) const;
+    QString MetadataLineValue(const QString &text, const QString &label) const;
+    QString SanitizeIncomingChunk(const QString &reply, bool isContinuation) const;
 
     // Status line and form lock.
     void SetStatus(const QString &text);

@@ -46,11 +46,7 @@ void ApplyButtonStyle(DesktopCustomButton *button, ButtonStyle style)
 {
     button->SetTabStop(false);
     button->SetAcceptFocus(false);
-    button->SetFontName(QStringLiteral("Calibri"));
-    button->SetFontSize(14.0);
-    button->SetBold(true);
-    button->SetItalic(false);
-    button->SetUnderline(false);
+    button->SetFont(QStringLiteral("Calibri"), 14.0, true, false, false);
     button->SetHasBorder(true);
     button->SetArcSize(8.0);
     button->SetHasHoverColor(false);

@@ -1,0 +1,132 @@
+// Rebuilding and checking a reply must cost time linear in its size: the
+// generation controller runs both after every accepted chunk, on the UI
+// thread. Run by hand, preferably from a release build:
+//
+//     build-release/bench/bench_song_text
+//
+// Budget: 4 MiB within 4.5 times the time of 1 MiB, and 1 MiB well under
+// 0.1 s per iteration.
+
+#include "generation/SongChecks.h"
+#include "generation/SongPrompts.h"
+#include "generation/SongResponse.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QStringList>
+
+using SongText::GenerationMode;
+
+namespace {
+
+constexpr qsizetype OneMiB = 1 << 20;
+
+QStringList structureSequence(GenerationMode mode)
+{
+    return SongText::PopulateStructureSequence(2, mode, SongText::SongForm());
+}
+
+QString metadataBlock(GenerationMode mode, qsizetype preambleSize)
+{
+    QStringList lines;
+    // A model that rambles before the song: many lines the reader must pass
+    // over for every label it looks up.
+    const QString note = QStringLiteral("[Note: the model explains itself at length here]");
+    for (qsizetype written = 0; written < preambleSize; written += note.size() + 2)
+        lines << note;
+    lines << QStringLiteral("[Title: Night Ferry]")
+          << (mode == GenerationMode::MiniMax ? QStringLiteral("[Name: Penwright]")
+                                              : QStringLiteral("[Author: Penwright]"))
+          << QStringLiteral("[Genre: Folk]") << QStringLiteral("[Atmosphere: Misty harbour]")
+          << QStringLiteral("[Mood: Wistful]") << QStringLiteral("[Tempo: 96 bpm]")
+          << QStringLiteral("[Time Signature: 4/4]") << QStringLiteral("[Key: D minor]")
+          << QStringLiteral("[Style: Acoustic guitar]") << QStringLiteral("[Vocals: Female]")
+          << QStringLiteral("[Vocal Textures: Breathy]") << QStringLiteral("[Verses: 2]")
+          << QStringLiteral("[Min Lines Per Verse: 4]") << QString()
+          << QStringLiteral("[Track Description: A ferry crosses the harbour.]") << QString()
+          << QStringLiteral("[Album Art Prompt: A lantern on dark water]") << QString()
+          << QStringLiteral("[Hook: Carry me home]") << QString() << QStringLiteral("Dodizo")
+          << QStringLiteral("======") << QString();
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+// A reply of about `size` characters: a metadata block (with a preamble of
+// `preambleShare` of the size) and a dodizo body that delivers every
+// section, then keeps going with further verses and choruses.
+QString reply(GenerationMode mode, qsizetype size, double preambleShare)
+{
+    const bool miniMax = mode == GenerationMode::MiniMax;
+    QString text = metadataBlock(mode, static_cast<qsizetype>(size * preambleShare));
+    if (!miniMax)
+        text += QStringLiteral("[Natural Voices:True]\r\n[Key: D minor]\r\n[BPM: 96]\r\n"
+                               "[Time Signature: 4/4]\r\n\r\n");
+    QStringList sections = structureSequence(mode);
+    // A second "[Intro]" after a blank line would be cut as a repeated
+    // start, leaving nothing to check: the song goes on with the others.
+    const QStringList further = sections.filter(QStringLiteral("[Intro]")).isEmpty()
+        ? sections
+        : QStringList(sections.mid(1));
+    const QString verse = QStringLiteral("The harbour sleeps beneath the fog\r\n"
+                                         "A lantern swings upon the dock\r\n"
+                                         "**Bell**\r\n"
+                                         "We cast the rope and leave the shore\r\n\r\n");
+    for (qsizetype next = 0; text.size() < size || next < sections.size(); ++next) {
+        const QString &tag = next < sections.size()
+            ? sections.at(next)
+            : further.at((next - sections.size()) % further.size());
+        text += tag + QStringLiteral("\r\n") + verse;
+    }
+    return text;
+}
+
+void rebuildAndCheck(benchmark::State &state, GenerationMode mode, double preambleShare)
+{
+    const QString text = reply(mode, state.range(0), preambleShare);
+    const QStringList sequence = structureSequence(mode);
+    QString problem;
+    for (auto _ : state) {
+        const QString rebuilt = SongText::NormalizeFormattedResponse(text, mode);
+        problem = SongText::DetectIncompleteResponse(rebuilt, mode, sequence);
+        benchmark::DoNotOptimize(problem);
+    }
+    if (!problem.isEmpty())
+        state.SkipWithError(qPrintable(QStringLiteral("reply is not complete: ") + problem));
+    state.SetBytesProcessed(state.iterations() * state.range(0));
+    state.SetComplexityN(state.range(0));
+}
+
+void BM_RebuildAndCheck_Suno(benchmark::State &state)
+{
+    rebuildAndCheck(state, GenerationMode::Suno, 0.0);
+}
+
+void BM_RebuildAndCheck_MiniMax(benchmark::State &state)
+{
+    rebuildAndCheck(state, GenerationMode::MiniMax, 0.0);
+}
+
+// Half of the reply is a preamble in the metadata block.
+void BM_RebuildAndCheck_LongMetadata(benchmark::State &state)
+{
+    rebuildAndCheck(state, GenerationMode::Suno, 0.5);
+}
+
+} // namespace
+
+BENCHMARK(BM_RebuildAndCheck_Suno)
+    ->Arg(OneMiB)
+    ->Arg(4 * OneMiB)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_RebuildAndCheck_MiniMax)
+    ->Arg(OneMiB)
+    ->Arg(4 * OneMiB)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+BENCHMARK(BM_RebuildAndCheck_LongMetadata)
+    ->Arg(OneMiB)
+    ->Arg(4 * OneMiB)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// Internal to the song text functions: the reading rules of SongResponse.h
+// on views into the text. The rebuild and the checks run after every chunk
+// on replies of megabytes; working on views keeps them to a few passes over
+// the text, without copying it.
+namespace SongText::Layout {
+
+// The dodizo section as a view into text, trimmed; empty when the text has
+// no divider or nothing follows it.
+QStringView dodizoSection(const QString &text);
+
+// The metadata block as a view into text, trimmed; empty when the text has
+// no divider.
+QStringView metadataBlock(const QString &text);
+
+// MetadataLineValue for each of labels, read in one walk over the lines of
+// text; the values come in the order of the labels.
+QStringList metadataValues(QStringView text, const QStringList &labels);
+
+// CountOccurrences on views.
+qint64 countOccurrences(QStringView text, QStringView fragment);
+
+// FindSecondDodizoStart on a view.
+qint64 findSecondDodizoStart(QStringView section);
+
+// The character as section tags are read: the typographic dashes U+2010,
+// U+2011, U+2012, U+2013, U+2014 and U+2212 become "-".
+inline QChar mapSectionDash(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x2010: // hyphen
+    case 0x2011: // non-breaking hyphen
+    case 0x2012: // figure dash
+    case 0x2013: // en dash
+    case 0x2014: // em dash
+    case 0x2212: // minus sign
+        return u'-';
+    default:
+        return c;
+    }
+}
+
+} // namespace SongText::Layout
