@@ -16,6 +16,15 @@ namespace {
 const QString StylePlaceholder =
     QStringLiteral("Folk, Whimsical, Flute, Guitar, and Tambourine, Playful Acoustic");
 
+// The grey hint that a fresh style area holds must never reach a prompt.
+void clearStylePlaceholder(DesktopTextArea *style)
+{
+    if (Text::equalsCI(style->Text(), StylePlaceholder)) {
+        style->SetText(QString());
+        style->SetTextColor(QColor(0, 0, 0));
+    }
+}
+
 } // namespace
 
 void winMain::btnGenerate_Pressed(DesktopCustomButton *)
@@ -35,7 +44,7 @@ void winMain::startGeneration(const QString &format, const QString &status)
         return;
     if (mRateLimitTimer)
         mRateLimitTimer->SetRunMode(Timer::RunModes::Off);
-    clearStylePlaceholder();
+    clearStylePlaceholder(txtStyle());
     mActiveFormat = format;
     SetGenerationButtonsEnabled(false);
     SetStatus(status);
@@ -52,22 +61,12 @@ void winMain::startGeneration(const QString &format, const QString &status)
 
 void winMain::btnTagsOnly_Pressed(DesktopCustomButton *)
 {
-    clearStylePlaceholder();
+    clearStylePlaceholder(txtStyle());
     SetGenerationButtonsEnabled(false);
     mActiveFormat = QStringLiteral("Suno");
     txtDodizoResults()->SetText(BuildTagsOnlyTemplate());
     SetGenerationButtonsEnabled(true);
     SetStatus(QStringLiteral("Tags template generated."));
-}
-
-// The grey hint that a fresh style area holds must never reach a prompt.
-void winMain::clearStylePlaceholder()
-{
-    DesktopTextArea *style = txtStyle();
-    if (Text::equalsCI(style->Text(), StylePlaceholder)) {
-        style->SetText(QString());
-        style->SetTextColor(QColor(0, 0, 0));
-    }
 }
 
 bool winMain::EnsureActiveProviderConfigured()

@@ -132,6 +132,11 @@ public:
     void Event_Opening();
     void Event_Closing();
 
+    // Preset and song files (the file is never none for the preset ones).
+    void LoadUserSettings(bool isPreset, const FolderItem &file);
+    void SaveLyricFile(const std::optional<FolderItem> &file);
+    void SaveUserSettings(bool isPreset, const FolderItem &file);
+
 protected:
     void _Layout() override;
     void CreateControls() override;
@@ -141,6 +146,7 @@ private:
     friend class TestMainWindow;
     friend class TestSongTextAdapters;
     friend class TestGeneration;
+    friend class TestPresetCommands;
 
     void createGroqClient();
     void createGeminiClient();
@@ -196,11 +202,15 @@ private:
     void ScheduleRateLimitRetry(double delaySeconds, const QString &provider);
     void HandleRateLimitRetry(Timer *sender);
     void startGeneration(const QString &format, const QString &status);
-    void clearStylePlaceholder();
 
     // Status line and form lock.
     void SetStatus(const QString &text);
     void SetGenerationButtonsEnabled(bool enabled);
+
+    // Preset dialogs; also run by the File menu's preset commands.
+    void PromptLoadPresets();
+    void PromptSavePresets();
+    std::optional<FolderItem> NormalizePresetFile(const std::optional<FolderItem> &file) const;
 
     // Generation state.
     QString mAccumulatedResponse;
