@@ -5,7 +5,12 @@
 //     build-release/bench/bench_song_text
 //
 // Budget: 4 MiB within 4.5 times the time of 1 MiB, and 1 MiB well under
-// 0.1 s per iteration.
+// 0.1 s per iteration. On a busy machine compare the "min" rows of
+//
+//     bench_song_text --benchmark_repetitions=20
+//         --benchmark_enable_random_interleaving=true
+//
+// (interleaving spreads the other programs' load over both sizes).
 
 #include "generation/SongChecks.h"
 #include "generation/SongPrompts.h"
@@ -15,11 +20,21 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 using SongText::GenerationMode;
 
 namespace {
 
 constexpr qsizetype OneMiB = 1 << 20;
+
+// Other programs on the machine only ever add time; the fastest repetition
+// is the closest to the cost of the code itself.
+double fastest(const std::vector<double> &times)
+{
+    return *std::min_element(times.begin(), times.end());
+}
 
 QStringList structureSequence(GenerationMode mode)
 {
@@ -117,16 +132,19 @@ BENCHMARK(BM_RebuildAndCheck_Suno)
     ->Arg(OneMiB)
     ->Arg(4 * OneMiB)
     ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+    ->Complexity(benchmark::oN)
+    ->ComputeStatistics("min", fastest);
 BENCHMARK(BM_RebuildAndCheck_MiniMax)
     ->Arg(OneMiB)
     ->Arg(4 * OneMiB)
     ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+    ->Complexity(benchmark::oN)
+    ->ComputeStatistics("min", fastest);
 BENCHMARK(BM_RebuildAndCheck_LongMetadata)
     ->Arg(OneMiB)
     ->Arg(4 * OneMiB)
     ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+    ->Complexity(benchmark::oN)
+    ->ComputeStatistics("min", fastest);
 
 BENCHMARK_MAIN();

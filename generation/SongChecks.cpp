@@ -7,7 +7,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <utility>
 
 namespace SongText {
 
@@ -56,30 +55,6 @@ struct MarkCounts {
     qint64 doubleAsterisks = 0;
 };
 
-MarkCounts countMarks(QStringView text)
-{
-    MarkCounts counts;
-    // Branch-free, so the compiler can vectorise the one pass over a long
-    // reply.
-    const char16_t *data = text.utf16();
-    const qint64 size = text.size();
-    for (qint64 i = 0; i < size; ++i) {
-        counts.openingBrackets += data[i] == u'[';
-        counts.closingBrackets += data[i] == u']';
-    }
-    // Asterisks are rare: jump from one to the next. A pair is one marker
-    // and is stepped over whole, so three asterisks in a row count once.
-    for (qint64 at = text.indexOf(u'*'); at >= 0 && at + 1 < text.size();) {
-        if (text.at(at + 1) == u'*') {
-            ++counts.doubleAsterisks;
-            at = text.indexOf(u'*', at + 2);
-        } else {
-            at = text.indexOf(u'*', at + 1);
-        }
-    }
-    return counts;
-}
-
 // Whether text begins with tag once its dashes are mapped, ignoring
 // letter case.
 bool startsWithMappedTag(QStringView text, QStringView tag)
@@ -105,35 +80,6 @@ bool startsWithMappedTag(QStringView text, QStringView tag)
     return true;
 }
 
-// How often each tag occurs in the dash-mapped section, each counted from
-// the left without overlap. Section tags all begin with "[", so one walk
-// over the brackets of the section finds every occurrence of every tag,
-// mapping dashes on the way instead of copying the section.
-QList<qint64> countTags(QStringView section, const QStringList &tags)
-{
-    QList<qint64> counts(tags.size(), 0);
-    const bool allBracketed = std::all_of(
-        tags.cbegin(), tags.cend(), [](const QString &tag) { return tag.startsWith(u'['); });
-    if (!allBracketed) {
-        const QString mapped = NormalizeSectionTagText(section.toString());
-        for (qsizetype i = 0; i < tags.size(); ++i)
-            counts[i] = Layout::countOccurrences(mapped, tags.at(i));
-        return counts;
-    }
-    // A tag may match again only after the end of its previous match.
-    QList<qint64> nextFree(tags.size(), 0);
-    for (qint64 at = section.indexOf(u'['); at >= 0; at = section.indexOf(u'[', at + 1)) {
-        const QStringView rest = section.mid(at);
-        for (qsizetype i = 0; i < tags.size(); ++i) {
-            if (at >= nextFree.at(i) && startsWithMappedTag(rest, tags.at(i))) {
-                ++counts[i];
-                nextFree[i] = at + tags.at(i).size();
-            }
-        }
-    }
-    return counts;
-}
-
 // Whether a tag line, its dashes mapped and in small letters, is one of the
 // thirteen MiniMax section tags.
 bool isMiniMaxSectionTag(QStringView line)
@@ -157,12 +103,190 @@ bool isMiniMaxSectionTag(QStringView line)
         if (tag.size() != line.size())
             continue;
         bool same = true;
-        for (qsizetype i = 0; same && i < line.size(); ++i)
-            same = Layout::mapSectionDash(line.at(i)).toLower() == tag.at(i);
+        for (qsizetype i = 0; same && i < line.size(); ++i) {
+            const QChar c = Layout::mapSectionDash(line.at(i));
+            const char16_t lower = c.unicode() < 0x80
+                ? char16_t(
+                    c.unicode() >= u'A' && c.unicode() <= u'Z' ? c.unicode() + 32 : c.unicode())
+                : c.toLower().unicode();
+            same = lower == tag.at(i).unicode();
+        }
         if (same)
             return true;
     }
     return false;
+}
+
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+// What the last checks of a song response ask of its text.
+struct ScanRequest {
+    // The MiniMax tag check: find the first tag line of the section that
+    // fails.
+    bool checkMiniMaxTags = false;
+    // Distinct section tags to count in the dash-mapped section.
+    QStringList tags;
+    // The balance marks of the whole text.
+    bool countMarks = false;
+};
+
+struct ScanResult {
+    QString tagProblem;
+    QList<qint64> tagCounts;
+    MarkCounts marks;
+};
+
+// One walk over a song response, block by block, gathering what a request
+// asks for. Each block is read from memory once and every scan of it finds
+// it in the cache, so a reply of megabytes costs a single pass. section is
+// the dodizo section, a view into text (or empty).
+ScanResult scanResponse(QStringView text, QStringView section, const ScanRequest &request)
+{
+    constexpr qint64 Block = 0x8000;
+    const QStringList &tags = request.tags;
+    ScanResult result;
+    result.tagCounts = QList<qint64>(tags.size(), 0);
+
+    // Section tags all begin with "[", so the walk over the brackets of the
+    // section finds every occurrence of every tag, mapping dashes on the
+    // way instead of copying the section. Any other tag is counted apart.
+    const bool tagsOnBrackets = !tags.isEmpty()
+        && std::all_of(
+            tags.cbegin(), tags.cend(), [](const QString &tag) { return tag.startsWith(u'['); });
+    bool checkingLines = request.checkMiniMaxTags;
+    // A tag may match again only after the end of its previous match.
+    QList<qint64> nextFree(tags.size(), 0);
+    // Brackets before this position lie on a line already looked at.
+    qint64 nextLine = 0;
+
+    const char16_t *data = text.utf16();
+    const qint64 size = text.size();
+    const qint64 sectionStart = section.isEmpty() ? size : section.utf16() - data;
+    const qint64 sectionEnd = sectionStart + section.size();
+    qint64 asterisk = 0; // where the asterisk scan goes on
+
+    for (qint64 block = 0; block < size; block += Block) {
+        const qint64 end = qMin(size, block + Block);
+
+        if (request.countMarks) {
+            // Branch-free with 16-bit counters, which the compiler
+            // vectorises.
+            quint16 opening = 0;
+            quint16 closing = 0;
+            for (qint64 i = block; i < end; ++i) {
+                opening += data[i] == u'[';
+                closing += data[i] == u']';
+            }
+            result.marks.openingBrackets += opening;
+            result.marks.closingBrackets += closing;
+            // Asterisks are rare: jump from one to the next. A pair is one
+            // marker and is stepped over whole, so three asterisks in a row
+            // count once. A pair may straddle two blocks.
+            const QStringView upToEnd = text.left(end);
+            while (asterisk < end) {
+                const qint64 at = upToEnd.indexOf(u'*', asterisk);
+                if (at < 0) {
+                    asterisk = end;
+                } else if (at + 1 < size && data[at + 1] == u'*') {
+                    ++result.marks.doubleAsterisks;
+                    asterisk = at + 2;
+                } else {
+                    asterisk = at + 1;
+                }
+            }
+        }
+
+        const qint64 from = qMax(block, sectionStart) - sectionStart;
+        const qint64 to = qMin(end, sectionEnd) - sectionStart;
+        if (from >= to || (!tagsOnBrackets && !checkingLines))
+            continue;
+        const QStringView upTo = section.left(to);
+        for (qint64 at = upTo.indexOf(u'[', from); at >= 0; at = upTo.indexOf(u'[', at + 1)) {
+            if (tagsOnBrackets) {
+                const QStringView rest = section.mid(at);
+                for (qsizetype i = 0; i < tags.size(); ++i) {
+                    if (at >= nextFree.at(i) && startsWithMappedTag(rest, tags.at(i))) {
+                        ++result.tagCounts[i];
+                        nextFree[i] = at + tags.at(i).size();
+                    }
+                }
+            }
+            if (!checkingLines || at < nextLine)
+                continue;
+            // A tag line is a line that, trimmed, begins with "[" and ends
+            // with "]". Dashes are mapped on the tag lines only: mapping
+            // never changes the brackets, a colon or white space, so it
+            // cannot change which lines are tag lines.
+            qint64 lineStart = at;
+            while (lineStart > 0 && !isLineEnd(section.at(lineStart - 1))
+                && section.at(lineStart - 1).isSpace())
+                --lineStart;
+            qint64 lineEnd = at + 1;
+            while (lineEnd < section.size() && !isLineEnd(section.at(lineEnd)))
+                ++lineEnd;
+            nextLine = lineEnd;
+            if (lineStart > 0 && !isLineEnd(section.at(lineStart - 1)))
+                continue;
+            const QStringView line = section.mid(at, lineEnd - at).trimmed();
+            if (!line.endsWith(u']'))
+                continue;
+            if (line.contains(u':')) {
+                result.tagProblem = QStringLiteral("MiniMax dodizo contain metadata or unsupported "
+                                                   "bracket content inside the Dodizo section.");
+                checkingLines = false;
+            } else if (!isMiniMaxSectionTag(line)) {
+                result.tagProblem =
+                    QStringLiteral("MiniMax dodizo contain an unsupported section tag: ")
+                    + NormalizeSectionTagText(line.toString());
+                checkingLines = false;
+            }
+        }
+    }
+
+    if (!tags.isEmpty() && !tagsOnBrackets) {
+        const QString mapped = NormalizeSectionTagText(section.toString());
+        for (qsizetype i = 0; i < tags.size(); ++i)
+            result.tagCounts[i] = Layout::countOccurrences(mapped, tags.at(i));
+    }
+    return result;
+}
+
+// The distinct tags of a structure sequence in order of first appearance,
+// so the message that names them is stable from one check to the next,
+// with how often the sequence requires each.
+struct RequiredSections {
+    QStringList tags;
+    QList<qint64> counts;
+};
+
+RequiredSections requiredSections(const QStringList &structureSequence)
+{
+    RequiredSections required;
+    QHash<QString, qsizetype> index;
+    for (const QString &tag : structureSequence) {
+        const auto it = index.constFind(tag);
+        if (it == index.constEnd()) {
+            index.insert(tag, required.tags.size());
+            required.tags << tag;
+            required.counts << 1;
+        } else {
+            ++required.counts[it.value()];
+        }
+    }
+    return required;
+}
+
+QStringList owedSections(const RequiredSections &required, const QList<qint64> &delivered)
+{
+    QStringList missing;
+    for (qsizetype i = 0; i < required.tags.size(); ++i) {
+        for (qint64 owed = required.counts.at(i) - delivered.at(i); owed > 0; --owed)
+            missing << required.tags.at(i);
+    }
+    return missing;
 }
 
 } // namespace
@@ -186,18 +310,29 @@ QString DetectIncompleteResponse(
     if (!metadataProblem.isEmpty())
         return metadataProblem;
 
-    const QString tagProblem = ValidateDodizoSectionTags(trimmed, mode);
-    if (!tagProblem.isEmpty())
-        return tagProblem;
+    // The section tag check, the missing sections and the balance of the
+    // marks come from one walk over the text; their messages keep their
+    // order.
+    const QStringView section = Layout::dodizoSection(trimmed);
+    ScanRequest request;
+    request.checkMiniMaxTags = mode == GenerationMode::MiniMax;
+    request.countMarks = true;
+    const RequiredSections required = requiredSections(structureSequence);
+    if (!section.isEmpty())
+        request.tags = required.tags;
+    const ScanResult scan = scanResponse(trimmed, section, request);
 
-    const QStringList missing = DetermineMissingSections(trimmed, structureSequence);
+    if (!scan.tagProblem.isEmpty())
+        return scan.tagProblem;
+
+    const QStringList missing =
+        section.isEmpty() ? structureSequence : owedSections(required, scan.tagCounts);
     if (!missing.isEmpty())
         return QStringLiteral("Missing sections: ") + missing.join(QStringLiteral(", "));
 
-    const MarkCounts marks = countMarks(trimmed);
-    if (marks.openingBrackets != marks.closingBrackets)
+    if (scan.marks.openingBrackets != scan.marks.closingBrackets)
         return QStringLiteral("Unbalanced square brackets detected.");
-    if (marks.doubleAsterisks % 2 != 0)
+    if (scan.marks.doubleAsterisks % 2 != 0)
         return QStringLiteral("Unbalanced double-asterisk sound effect markers detected.");
 
     return QString();
@@ -210,28 +345,10 @@ QStringList DetermineMissingSections(const QString &text, const QStringList &str
     const QStringView section = Layout::dodizoSection(text);
     if (section.isEmpty())
         return structureSequence;
-    // Distinct tags in order of first appearance, so the message that names
-    // them is stable from one check to the next.
-    QStringList distinct;
-    QHash<QString, qint64> required;
-    for (const QString &tag : structureSequence) {
-        auto it = required.find(tag);
-        if (it == required.end()) {
-            distinct << tag;
-            required.insert(tag, 1);
-        } else {
-            ++it.value();
-        }
-    }
-
-    const QList<qint64> delivered = countTags(section, distinct);
-    QStringList missing;
-    for (qsizetype i = 0; i < distinct.size(); ++i) {
-        const QString &tag = distinct.at(i);
-        for (qint64 owed = required.value(tag) - delivered.at(i); owed > 0; --owed)
-            missing << tag;
-    }
-    return missing;
+    const RequiredSections required = requiredSections(structureSequence);
+    ScanRequest request;
+    request.tags = required.tags;
+    return owedSections(required, scanResponse(section, section, request).tagCounts);
 }
 
 QString NormalizeSectionTagText(const QString &text)
@@ -304,28 +421,10 @@ QString ValidateDodizoSectionTags(const QString &text, GenerationMode mode)
 {
     if (mode != GenerationMode::MiniMax)
         return QString();
-
-    // Dashes are mapped line by line, on the tag lines only: mapping never
-    // changes the brackets, a colon or white space, so it cannot change
-    // which lines are tag lines.
-    QString problem;
-    Text::forEachLine(Layout::dodizoSection(text), [&problem](QStringView rawLine) {
-        const QStringView line = rawLine.trimmed();
-        if (line.isEmpty() || !line.startsWith(u'[') || !line.endsWith(u']'))
-            return true;
-        if (line.contains(u':')) {
-            problem = QStringLiteral("MiniMax dodizo contain metadata or unsupported bracket "
-                                     "content inside the Dodizo section.");
-            return false;
-        }
-        if (!isMiniMaxSectionTag(line)) {
-            problem = QStringLiteral("MiniMax dodizo contain an unsupported section tag: ")
-                + NormalizeSectionTagText(line.toString());
-            return false;
-        }
-        return true;
-    });
-    return problem;
+    const QStringView section = Layout::dodizoSection(text);
+    ScanRequest request;
+    request.checkMiniMaxTags = true;
+    return scanResponse(section, section, request).tagProblem;
 }
 
 } // namespace SongText

@@ -25,8 +25,24 @@ QStringList metadataValues(QStringView text, const QStringList &labels);
 // CountOccurrences on views.
 qint64 countOccurrences(QStringView text, QStringView fragment);
 
-// FindSecondDodizoStart on a view.
-qint64 findSecondDodizoStart(QStringView section);
+// Finds a repeated start of the dodizo (FindSecondDodizoStart) piece by
+// piece, so that the rebuild can look for it while it copies the section.
+class RepeatedStartFinder {
+public:
+    explicit RepeatedStartFinder(QStringView section)
+        : m_section(section)
+    {
+    }
+
+    // Looks at the brackets at the positions from up to (not including) to
+    // of the section, which must follow the pieces looked at before. Gives
+    // the cut position, or -1 while no marker has repeated.
+    qint64 find(qint64 from, qint64 to);
+
+private:
+    QStringView m_section;
+    int m_seen[3] = {};
+};
 
 // The character as section tags are read: the typographic dashes U+2010,
 // U+2011, U+2012, U+2013, U+2014 and U+2212 become "-".

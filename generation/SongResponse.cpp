@@ -26,6 +26,34 @@ bool isBlank(const QString &text)
     return Text::trim(text).isEmpty();
 }
 
+// Appends the dodizo section to result, cut before a repeated start and
+// trimmed. The section is most of a long reply: it is looked at and copied
+// block by block, so that each block is read from memory once.
+void appendUntilRepeatedStart(QString &result, QStringView section)
+{
+    constexpr qint64 Block = 0x8000;
+    const qint64 prefix = result.size();
+    result.reserve(prefix + section.size());
+    Layout::RepeatedStartFinder finder(section);
+    for (qint64 block = 0; block < section.size(); block += Block) {
+        const qint64 end = qMin(section.size(), block + Block);
+        const qint64 cut = finder.find(block, end);
+        if (cut < 0) {
+            result += section.mid(block, end - block);
+            continue;
+        }
+        // A cut before this block falls on the line end of the blank line,
+        // which the trimming below removes with the rest of that line.
+        if (cut > block)
+            result += section.mid(block, cut - block);
+        qint64 kept = result.size();
+        while (kept > prefix && result.at(kept - 1).isSpace())
+            --kept;
+        result.truncate(kept);
+        return;
+    }
+}
+
 } // namespace
 
 qint64 DodizoDividerIndex(const QString &text)
@@ -147,29 +175,28 @@ qint64 CountOccurrences(const QString &text, const QString &fragment)
     return Layout::countOccurrences(text, fragment);
 }
 
-qint64 Layout::findSecondDodizoStart(QStringView section)
+qint64 Layout::RepeatedStartFinder::find(qint64 from, qint64 to)
 {
     // Every marker is a blank line (CR LF CR LF) followed by its line. The
-    // section is walked once over its "[" characters; where a blank line
-    // stands right before one, each of the three lines is tested there. No
-    // marker holds a CR LF after its first four characters, so occurrences
-    // of a marker never overlap and each place counts for each marker.
-    const QString blankLine = Text::EndOfLine + Text::EndOfLine;
-    const QString lineStarts[] = {
+    // section is walked over its "[" characters; where a blank line stands
+    // right before one, each of the three lines is tested there. No marker
+    // holds a CR LF after its first four characters, so occurrences of a
+    // marker never overlap and each place counts for each marker.
+    static const QString blankLine = Text::EndOfLine + Text::EndOfLine;
+    static const QString lineStarts[] = {
         QStringLiteral("[Natural Voices:True]"),
         QStringLiteral("[Key:"),
         QStringLiteral("[Intro]"),
     };
-    constexpr int MarkerCount = 3;
-    int seen[MarkerCount] = {};
-    for (qint64 bracket = section.indexOf(u'['); bracket >= 0;
-         bracket = section.indexOf(u'[', bracket + 1)) {
+    const QStringView piece = m_section.left(to);
+    for (qint64 bracket = piece.indexOf(u'[', from); bracket >= 0;
+         bracket = piece.indexOf(u'[', bracket + 1)) {
         const qint64 at = bracket - blankLine.size();
-        if (at < 0 || section.mid(at, blankLine.size()) != blankLine)
+        if (at < 0 || m_section.mid(at, blankLine.size()) != blankLine)
             continue;
-        const QStringView line = section.mid(bracket);
-        for (int i = 0; i < MarkerCount; ++i) {
-            if (!line.startsWith(lineStarts[i], Qt::CaseInsensitive) || ++seen[i] < 2)
+        const QStringView line = m_section.mid(bracket);
+        for (int i = 0; i < 3; ++i) {
+            if (!line.startsWith(lineStarts[i], Qt::CaseInsensitive) || ++m_seen[i] < 2)
                 continue;
             // The first second occurrence is the earliest cut. Cut after the
             // first CR LF: the kept text ends with the line before the blank
@@ -182,7 +209,7 @@ qint64 Layout::findSecondDodizoStart(QStringView section)
 
 qint64 FindSecondDodizoStart(const QString &dodizoSection)
 {
-    return Layout::findSecondDodizoStart(dodizoSection);
+    return Layout::RepeatedStartFinder(dodizoSection).find(0, dodizoSection.size());
 }
 
 QString NormalizeFormattedResponse(const QString &text, GenerationMode mode)
@@ -191,13 +218,9 @@ QString NormalizeFormattedResponse(const QString &text, GenerationMode mode)
     if (trimmed.isEmpty())
         return QString();
     const QStringView metadata = Layout::metadataBlock(trimmed);
-    QStringView dodizo = Layout::dodizoSection(trimmed);
+    const QStringView dodizo = Layout::dodizoSection(trimmed);
     if (metadata.isEmpty() || dodizo.isEmpty())
         return trimmed;
-
-    const qint64 cut = Layout::findSecondDodizoStart(dodizo);
-    if (cut != -1)
-        dodizo = dodizo.left(cut).trimmed();
 
     enum class Written {
         WhenSet, // only when the reply gave the label a value
@@ -266,12 +289,8 @@ QString NormalizeFormattedResponse(const QString &text, GenerationMode mode)
     }
     lines << Heading << Divider << QString();
 
-    // The body is most of the text: append it once instead of joining a
-    // copy of it.
-    QString result = Text::joinLines(lines);
-    result.reserve(result.size() + Text::EndOfLine.size() + dodizo.size());
-    result += Text::EndOfLine;
-    result += dodizo;
+    QString result = Text::joinLines(lines) + Text::EndOfLine;
+    appendUntilRepeatedStart(result, dodizo);
     return result;
 }
 

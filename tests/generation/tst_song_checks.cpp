@@ -51,6 +51,7 @@ private slots:
     void detectIncompleteResponse_data();
     void detectIncompleteResponse();
     void detectIncompleteResponse_emptyDodizo_owesTheWholeSequence();
+    void detectIncompleteResponse_longReply_countsMarkersAnywhere();
     void validateMetadataBlock_data();
     void validateMetadataBlock();
     void determineMissingSections_data();
@@ -208,6 +209,11 @@ void SongChecksTest::detectIncompleteResponse_data()
         << QStringList {"[Verse]\r\n",
                "[Verse] (softly)\r\n(Hum: low)\r\n**[Bell]**\r\nI [sing]\r\n"}
         << "";
+    QTest::newRow("minimax tag line after a line with an inner bracket")
+        << miniMax << QStringList {"[Verse]\r\n", "[Verse]\r\nI [sing]\r\n \t[Verse 1] \r\n"}
+        << unsupported + "[Verse 1]";
+    QTest::newRow("minimax tag lines with lone CR line ends")
+        << miniMax << QStringList {"[Verse]\r\n", "[Verse]\r[Intro]\r"} << unsupported + "[Intro]";
     QTest::newRow("minimax first failing line decides")
         << miniMax
         << QStringList {"[Verse]", "[Intro]\r\n[Verse]", "And here", "[Key: D]\r\nAnd here"}
@@ -276,6 +282,32 @@ void SongChecksTest::detectIncompleteResponse_emptyDodizo_owesTheWholeSequence()
     // Without a structure sequence nothing is owed.
     QCOMPARE(
         SongText::DetectIncompleteResponse(cut, GenerationMode::Suno, QStringList()), QString());
+}
+
+void SongChecksTest::detectIncompleteResponse_longReply_countsMarkersAnywhere()
+{
+    // A long reply is scanned piece by piece; a marker must count the same
+    // wherever it falls, also across the seam of two pieces.
+    const QString song = fixture(GenerationMode::Suno);
+    const QString anchor = QStringLiteral("beneath the fog");
+    const qint64 insertAt = song.indexOf(anchor) + anchor.size();
+    const QStringList sequence = fixtureSequence(GenerationMode::Suno);
+    for (const qint64 seam : {qint64(1) << 15, qint64(1) << 16}) {
+        for (qint64 shift = -4; shift <= 4; ++shift) {
+            const QString padding(seam - insertAt + shift, u'a');
+            for (const QString &effect : {QStringLiteral("**Drum**"), QStringLiteral("****")}) {
+                const QString text = QString(song).insert(insertAt, padding + effect);
+                QVERIFY2(SongText::DetectIncompleteResponse(text, GenerationMode::Suno, sequence)
+                             .isEmpty(),
+                    qPrintable(effect + QStringLiteral(" at shift ") + QString::number(shift)));
+            }
+            for (const QString &effect : {QStringLiteral("**Drum"), QStringLiteral("***")}) {
+                const QString text = QString(song).insert(insertAt, padding + effect);
+                QCOMPARE(SongText::DetectIncompleteResponse(text, GenerationMode::Suno, sequence),
+                    QStringLiteral("Unbalanced double-asterisk sound effect markers detected."));
+            }
+        }
+    }
 }
 
 void SongChecksTest::validateMetadataBlock_data()

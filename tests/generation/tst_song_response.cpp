@@ -31,6 +31,7 @@ private slots:
     void findSecondDodizoStart();
     void normalize_data();
     void normalize();
+    void normalize_longReply_cutsWhereverTheRepeatFalls();
 };
 
 void SongResponseTest::divider_data()
@@ -347,6 +348,33 @@ void SongResponseTest::normalize()
     const QString rebuilt = SongText::NormalizeFormattedResponse(text, mode);
     QCOMPARE(rebuilt, expected);
     QCOMPARE(SongText::NormalizeFormattedResponse(rebuilt, mode), rebuilt);
+}
+
+void SongResponseTest::normalize_longReply_cutsWhereverTheRepeatFalls()
+{
+    // A long dodizo section is copied piece by piece; the cut must be the
+    // same wherever the repeated start falls, also across the seam of two
+    // pieces.
+    const QString head = crlf({"[Title: A]", "[Hook: h]", "Dodizo", "======", ""});
+    const QString opening = crlf({"[Intro]", "La", ""});
+    const QString canonicalHead = crlf({"[Title: A]", "[Time Signature: ]", "[Key: ]",
+        "[Vocal Textures: ]", "", "[Track Description: ]", "", "[Album Art Prompt: ]", "",
+        "[Hook: h]", "", "Dodizo", "======", "", ""});
+    for (const qint64 seam : {qint64(1) << 15, qint64(1) << 16}) {
+        for (qint64 shift = -8; shift <= 8; ++shift) {
+            // The section begins with "[Natural Voices:True]"; the second
+            // "[Intro]" after a blank line repeats the start.
+            const QString first = "[Natural Voices:True]\r\n\r\n" + opening;
+            const qint64 fill = seam - first.size() - 4 + shift;
+            const QString lyrics = QString(fill, u'o') + "  ";
+            const QString section = first + lyrics + "\r\n\r\n" + opening + "Lo";
+            const QString expected = canonicalHead + first + QString(fill, u'o');
+            QCOMPARE(SongText::NormalizeFormattedResponse(head + section, GenerationMode::Suno),
+                expected);
+            QCOMPARE(section.left(SongText::FindSecondDodizoStart(section)).trimmed(),
+                expected.mid(canonicalHead.size()));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(SongResponseTest)

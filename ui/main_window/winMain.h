@@ -2,6 +2,7 @@
 
 #include "generation/SongForm.h"
 #include "platform/FolderItem.h"
+#include "platform/Timer.h"
 #include "platform/widgets/DesktopMenuBar.h"
 #include "platform/widgets/DesktopWindow.h"
 
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class DesktopCheckBox;
@@ -191,6 +193,7 @@ protected:
 private:
     friend class TestMainWindow;
     friend class TestSongTextAdapters;
+    friend class TestGeneration;
     friend class TestPresetCommands;
 
     void createGroqClient();
@@ -232,6 +235,22 @@ private:
     QString MetadataLineValue(const QString &text, const QString &label) const;
     QString SanitizeIncomingChunk(const QString &reply, bool isContinuation) const;
 
+    // The generation controller: the commands' shared steps, the replies,
+    // continuations and rate-limit retries of one generation
+    // (GenerationCommands.cpp, GenerationReplies.cpp, GenerationRetry.cpp).
+    bool EnsureActiveProviderConfigured();
+    void DispatchActiveProviderRequest(const QString &prompt, bool keepMemory);
+    void ClearGeneratedDodizo();
+    bool GenerationInProgress() const;
+    void HandleProviderResponse(
+        const QString &provider, const QString &kind, const JSONItem &payload);
+    void RequestContinuation(const QString &reason);
+    void HandleProviderError(const QString &provider, qint64 httpStatus, const QString &body);
+    double DetermineGroqRetryDelaySeconds() const;
+    void ScheduleRateLimitRetry(double delaySeconds, const QString &provider);
+    void HandleRateLimitRetry(Timer *sender);
+    void startGeneration(const QString &format, const QString &status);
+
     // Status line and form lock.
     void SetStatus(const QString &text);
     void SetGenerationButtonsEnabled(bool enabled);
@@ -247,6 +266,8 @@ private:
     qint64 mContinuationAttempts = 0;
     QString mRateLimitProvider = QStringLiteral("Groq");
     qint64 mRateLimitRetries = 0;
+    // Created by the first rate-limit retry, then kept.
+    std::unique_ptr<Timer> mRateLimitTimer;
     QStringList mStructureSequence;
 
 public:
