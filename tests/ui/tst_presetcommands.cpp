@@ -1,5 +1,7 @@
+#include "platform/DebugLog.h"
 #include "platform/widgets/DesktopCheckBox.h"
 #include "platform/widgets/DesktopCustomButton.h"
+#include "platform/widgets/DesktopLabel.h"
 #include "platform/widgets/DesktopPopupMenu.h"
 #include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/DesktopTextField.h"
@@ -48,8 +50,11 @@ class TestPresetCommands : public QObject {
     std::unique_ptr<winMain> window;
     std::unique_ptr<QTemporaryDir> dir;
     ScriptedDesktop desktop;
+    // Keeps the status lines off standard error.
+    DebugLogCapture log;
 
     QString path(const QString &name) const { return dir->filePath(name); }
+    QString status() const { return window->lblStatus()->Text(); }
 
     // Every value a preset holds, as the form shows it.
     QStringList form() const
@@ -99,6 +104,7 @@ private slots:
         QVERIFY(dir->isValid());
         window = std::make_unique<winMain>();
         window->Construct();
+        log.clear();
     }
 
     void cleanup()
@@ -133,6 +139,8 @@ private slots:
                                 "\"Bridge\":\"False\",\"Outro\":\"True\"}")
                      .toUtf8());
         QCOMPARE(window->mPresetFile, std::optional(FolderItem(path("Night Drive - Preset.preset"))));
+        QCOMPARE(status(), QStringLiteral("Presets saved."));
+        QCOMPARE(log.lines(), QStringList{ "Presets saved." });
     }
 
     void savePresets_thenLoadIntoFreshWindow_restoresTheForm()
@@ -151,6 +159,7 @@ private slots:
         QCOMPARE(form(), saved);
         QCOMPARE(window->txtSongName()->Text(), QString());
         QCOMPARE(window->mPresetFile, std::optional(FolderItem(path("round.preset"))));
+        QCOMPARE(status(), QStringLiteral("Presets loaded."));
     }
 
     void savePresets_namesTheFile_data()
@@ -217,6 +226,7 @@ private slots:
 
     void savePresetsButton_cancelled_clearsPlaceholderAndNothingElse()
     {
+        window->SetStatus(QStringLiteral("before"));
         const QStringList before = form();
         desktop.cancelNextFileDialog();
 
@@ -229,6 +239,7 @@ private slots:
         QCOMPARE(form(), expected);
         QVERIFY(QDir(dir->path()).isEmpty());
         QVERIFY(!window->mPresetFile);
+        QCOMPARE(status(), QStringLiteral("before"));
     }
 
     void savePresetsFromMenu_keepsPlaceholderAsTheStyle()
@@ -293,21 +304,25 @@ private slots:
         QCOMPARE(window->popVocal()->SelectedRowIndex(), 2);
         QVERIFY(window->ckbIntro()->Value());
         QCOMPARE(window->mPresetFile, last);
+        QCOMPARE(status(), QStringLiteral("Unable to load settings."));
     }
 
     void loadPresets_unreadableFile_changesNothing_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("missing") << QByteArray();
-        QTest::newRow("blank") << QByteArray(" \r\n ");
-        QTest::newRow("not JSON") << QByteArray("author: Ann");
-        QTest::newRow("array") << QByteArray("[\"Ann\"]");
-        QTest::newRow("popup row out of range") << QByteArray("{\"minLineCount\":\"9\"}");
+        QTest::addColumn<QString>("status");
+        const QString unable = QStringLiteral("Unable to load settings.");
+        QTest::newRow("missing") << QByteArray() << "No presets file found.";
+        QTest::newRow("blank") << QByteArray(" \r\n ") << "Preset file is empty.";
+        QTest::newRow("not JSON") << QByteArray("author: Ann") << unable;
+        QTest::newRow("array") << QByteArray("[\"Ann\"]") << unable;
+        QTest::newRow("popup row out of range") << QByteArray("{\"minLineCount\":\"9\"}") << unable;
     }
 
     void loadPresets_unreadableFile_changesNothing()
     {
         QFETCH(QByteArray, content);
+        QFETCH(QString, status);
         if (!content.isNull())
             QVERIFY(writeBytes(path("x.preset"), content));
         const QStringList before = form();
@@ -317,16 +332,31 @@ private slots:
 
         QCOMPARE(form(), before);
         QVERIFY(!window->mPresetFile);
+        QCOMPARE(this->status(), status);
     }
 
     void loadPresets_cancelled_changesNothing()
     {
+        window->SetStatus(QStringLiteral("before"));
         const QStringList before = form();
         desktop.cancelNextFileDialog();
         click(window->btnLoadPresets());
         QCOMPARE(form(), before);
         QCOMPARE(window->txtStyle()->TextColor(), Grey);
         QVERIFY(!window->mPresetFile);
+        QCOMPARE(status(), QStringLiteral("before"));
+    }
+
+    void loadPresets_numbersPassThroughTheFieldFilters()
+    {
+        QVERIFY(writeBytes(path("n.preset"), "{\"tempo\":\"1a2b0\",\"verseCount\":\"7\"}"));
+        desktop.answerNextFileDialog(path("n.preset"));
+
+        click(window->btnLoadPresets());
+
+        QCOMPARE(window->txtTempo()->Text(), QStringLiteral("120"));
+        QCOMPARE(window->txtVerseCount()->Text(), QStringLiteral("4"));
+        QCOMPARE(status(), QStringLiteral("Presets loaded."));
     }
 
     void presetDialogs_openInTheFolderOfTheLastPresetFile()
@@ -341,6 +371,9 @@ private slots:
         click(window->btnLoadPresets());
         desktop.answerNextFileDialog(path("missing/out.preset"));
         click(window->btnSavePresets());
+        QVERIFY2(status().startsWith(QStringLiteral("Unable to save settings: Could not create \"")
+                                     + QDir::toNativeSeparators(path("missing/out.preset"))),
+                 qPrintable(status()));
         desktop.cancelNextFileDialog();
         window->PromptLoadPresets();
         desktop.cancelNextFileDialog();
@@ -378,6 +411,7 @@ private slots:
                  QStringLiteral("[Title: Rain]\r\n\r\nDodizo\r\n======\r\n[Verse]\r\nDrops “fall” 🌧️")
                      .toUtf8());
         QCOMPARE(window->mLyricFile, std::optional(FolderItem(path("rain"))));
+        QCOMPARE(status(), QStringLiteral("Dodizo saved to: ") + QDir::toNativeSeparators(path("rain")));
 
         desktop.answerNextFileDialog(path("rain"));
         window->txtDodizoResults()->SetText(QString());
@@ -421,6 +455,8 @@ private slots:
 
         QCOMPARE(window->mLyricFile, std::optional(FolderItem(path("song.txt"))));
         QCOMPARE(fileBytes(path("song.txt")), QByteArray("first"));
+        QCOMPARE(status(), QStringLiteral("Failed to save dodizo: Could not create "
+                                          "\"/proc/song.txt\": No such file or directory."));
     }
 };
 
