@@ -11,22 +11,6 @@
 // locks the form and sends the prompt; the replies, continuations and
 // retries arrive later as events of the Groq client.
 
-namespace {
-
-const QString StylePlaceholder =
-    QStringLiteral("Folk, Whimsical, Flute, Guitar, and Tambourine, Playful Acoustic");
-
-// The grey hint that a fresh style area holds must never reach a prompt.
-void clearStylePlaceholder(DesktopTextArea *style)
-{
-    if (Text::equalsCI(style->Text(), StylePlaceholder)) {
-        style->SetText(QString());
-        style->SetTextColor(QColor(0, 0, 0));
-    }
-}
-
-} // namespace
-
 void winMain::btnGenerate_Pressed(DesktopCustomButton *)
 {
     startGeneration(QStringLiteral("Suno"), QStringLiteral("Generating dodizo with Groq..."));
@@ -44,7 +28,7 @@ void winMain::startGeneration(const QString &format, const QString &status)
         return;
     if (mRateLimitTimer)
         mRateLimitTimer->SetRunMode(Timer::RunModes::Off);
-    clearStylePlaceholder(txtStyle());
+    ClearStylePlaceholder();
     mActiveFormat = format;
     SetGenerationButtonsEnabled(false);
     SetStatus(status);
@@ -61,7 +45,7 @@ void winMain::startGeneration(const QString &format, const QString &status)
 
 void winMain::btnTagsOnly_Pressed(DesktopCustomButton *)
 {
-    clearStylePlaceholder(txtStyle());
+    ClearStylePlaceholder();
     SetGenerationButtonsEnabled(false);
     mActiveFormat = QStringLiteral("Suno");
     txtDodizoResults()->SetText(BuildTagsOnlyTemplate());

@@ -125,7 +125,7 @@ void winMain::_CreateControls0()
     // style the user has not filled in.
     auto *style = textArea(this, QStringLiteral("txtStyle"), {626, 107, 364, 65, Top | Right, 24},
         QColor(0x55, 0x55, 0x55), 13,
-        QStringLiteral("Folk, Whimsical, Flute, Guitar, and Tambourine, Playful Acoustic"));
+        winMain::StylePlaceholderText());
     style->MouseDown = [this](DesktopTextArea *sender, int x, int y) {
         return txtStyle_MouseDown(sender, x, y);
     };

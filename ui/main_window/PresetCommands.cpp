@@ -1,5 +1,7 @@
 #include "ui/main_window/winMain.h"
 
+#include "ui/main_window/RequiredControl.h"
+
 #include "platform/Exceptions.h"
 #include "platform/Text.h"
 #include "platform/widgets/DesktopCheckBox.h"
@@ -17,31 +19,6 @@
 // the storage layer's; this file moves values between it and the controls.
 
 namespace {
-
-const QString StylePlaceholder =
-    QStringLiteral("Folk, Whimsical, Flute, Guitar, and Tambourine, Playful Acoustic");
-
-template<typename Control>
-Control *required(Control *control, const char *name)
-{
-    if (!control)
-        throw NilObjectException(
-            QStringLiteral("The main window has no control %1.").arg(QLatin1String(name)));
-    return control;
-}
-
-#define REQUIRED(window, name) required((window).name(), #name)
-
-// The whole text, any letter case, nothing trimmed: a style with a blank
-// after it is the user's own text.
-void clearStylePlaceholder(winMain &window)
-{
-    DesktopTextArea *style = REQUIRED(window, txtStyle);
-    if (Text::equalsCI(style->Text(), StylePlaceholder)) {
-        style->SetText(QString());
-        style->SetTextColor(QColor(0x00, 0x00, 0x00));
-    }
-}
 
 void setInitialFolder(FileDialog &dialog, const std::optional<FolderItem> &lastFile)
 {
@@ -132,7 +109,7 @@ PresetFile::Values formValues(winMain &window)
 
 void winMain::btnSavePresets_Pressed(DesktopCustomButton *)
 {
-    clearStylePlaceholder(*this);
+    ClearStylePlaceholder();
     PromptSavePresets();
 }
 
@@ -199,7 +176,7 @@ void winMain::btnSave_Pressed(DesktopCustomButton *)
     setInitialFolder(dialog, mLyricFile);
     const std::optional<FolderItem> file = dialog.ShowModal();
     // Also after a cancel: the placeholder goes once the dialog has closed.
-    clearStylePlaceholder(*this);
+    ClearStylePlaceholder();
     if (!file)
         return;
     SaveLyricFile(file);

@@ -1,5 +1,7 @@
 #include "ui/main_window/winMain.h"
 
+#include "ui/main_window/RequiredControl.h"
+
 #include "generation/SongChecks.h"
 #include "generation/SongChunks.h"
 #include "generation/SongCopyBack.h"
@@ -11,44 +13,29 @@
 #include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/DesktopTextField.h"
 
-namespace {
-
-// A control the form needs is always there once the window is built; a
-// missing one is a programming fault, reported as the platform does.
-template<typename Control>
-Control *required(Control *control, const char *name)
-{
-    if (!control)
-        throw NilObjectException(
-            QStringLiteral("The main window has no control %1.").arg(QLatin1String(name)));
-    return control;
-}
-
-} // namespace
-
 SongText::SongForm winMain::CurrentSongForm() const
 {
     SongText::SongForm form;
-    form.txtSongName = required(txtSongName(), "txtSongName")->Text();
-    form.txtAuthor = required(txtAuthor(), "txtAuthor")->Text();
-    form.txtPersona = required(txtPersona(), "txtPersona")->Text();
-    form.txtGenre = required(txtGenre(), "txtGenre")->Text();
-    form.txtAtmosphere = required(txtAtmosphere(), "txtAtmosphere")->Text();
-    form.txtMood = required(txtMood(), "txtMood")->Text();
-    form.txtTempo = required(txtTempo(), "txtTempo")->Text();
-    form.txtVerseCount = required(txtVerseCount(), "txtVerseCount")->Text();
-    DesktopPopupMenu *vocals = required(popVocal(), "popVocal");
+    form.txtSongName = requiredControl(txtSongName(), "txtSongName")->Text();
+    form.txtAuthor = requiredControl(txtAuthor(), "txtAuthor")->Text();
+    form.txtPersona = requiredControl(txtPersona(), "txtPersona")->Text();
+    form.txtGenre = requiredControl(txtGenre(), "txtGenre")->Text();
+    form.txtAtmosphere = requiredControl(txtAtmosphere(), "txtAtmosphere")->Text();
+    form.txtMood = requiredControl(txtMood(), "txtMood")->Text();
+    form.txtTempo = requiredControl(txtTempo(), "txtTempo")->Text();
+    form.txtVerseCount = requiredControl(txtVerseCount(), "txtVerseCount")->Text();
+    DesktopPopupMenu *vocals = requiredControl(popVocal(), "popVocal");
     form.popVocalSelectedRowIndex = vocals->SelectedRowIndex();
     form.popVocalSelectedRowText = vocals->SelectedRowText();
     form.popMinimumLinesSelectedRowText =
-        required(popMinimumLines(), "popMinimumLines")->SelectedRowText();
-    form.txtStyle = required(txtStyle(), "txtStyle")->Text();
-    form.txtTrackDescription = required(txtTrackDescription(), "txtTrackDescription")->Text();
-    form.ckbIntro = required(ckbIntro(), "ckbIntro")->Value();
-    form.ckbPreChorus = required(ckbPreChorus(), "ckbPreChorus")->Value();
-    form.ckbChorus = required(ckbChorus(), "ckbChorus")->Value();
-    form.ckbBridge = required(ckbBridge(), "ckbBridge")->Value();
-    form.ckbOutro = required(ckbOutro(), "ckbOutro")->Value();
+        requiredControl(popMinimumLines(), "popMinimumLines")->SelectedRowText();
+    form.txtStyle = requiredControl(txtStyle(), "txtStyle")->Text();
+    form.txtTrackDescription = requiredControl(txtTrackDescription(), "txtTrackDescription")->Text();
+    form.ckbIntro = requiredControl(ckbIntro(), "ckbIntro")->Value();
+    form.ckbPreChorus = requiredControl(ckbPreChorus(), "ckbPreChorus")->Value();
+    form.ckbChorus = requiredControl(ckbChorus(), "ckbChorus")->Value();
+    form.ckbBridge = requiredControl(ckbBridge(), "ckbBridge")->Value();
+    form.ckbOutro = requiredControl(ckbOutro(), "ckbOutro")->Value();
     return form;
 }
 
@@ -119,24 +106,24 @@ void winMain::ApplyGeneratedMetadataToInputs(const QString &text)
 {
     const SongText::GeneratedInputs values = SongText::ApplyGeneratedMetadataToInputs(text);
     if (values.txtSongName)
-        required(txtSongName(), "txtSongName")->SetText(*values.txtSongName);
+        requiredControl(txtSongName(), "txtSongName")->SetText(*values.txtSongName);
     if (values.txtGenre)
-        required(txtGenre(), "txtGenre")->SetText(*values.txtGenre);
+        requiredControl(txtGenre(), "txtGenre")->SetText(*values.txtGenre);
     if (values.txtAtmosphere)
-        required(txtAtmosphere(), "txtAtmosphere")->SetText(*values.txtAtmosphere);
+        requiredControl(txtAtmosphere(), "txtAtmosphere")->SetText(*values.txtAtmosphere);
     if (values.txtMood)
-        required(txtMood(), "txtMood")->SetText(*values.txtMood);
+        requiredControl(txtMood(), "txtMood")->SetText(*values.txtMood);
     if (values.txtTempo)
-        required(txtTempo(), "txtTempo")->SetText(*values.txtTempo);
+        requiredControl(txtTempo(), "txtTempo")->SetText(*values.txtTempo);
     if (values.txtVerseCount)
-        required(txtVerseCount(), "txtVerseCount")->SetText(*values.txtVerseCount);
+        requiredControl(txtVerseCount(), "txtVerseCount")->SetText(*values.txtVerseCount);
     if (values.txtStyle) {
-        DesktopTextArea *style = required(txtStyle(), "txtStyle");
+        DesktopTextArea *style = requiredControl(txtStyle(), "txtStyle");
         style->SetText(*values.txtStyle);
         style->SetTextColor(Qt::black);
     }
     if (values.txtTrackDescription)
-        required(txtTrackDescription(), "txtTrackDescription")
+        requiredControl(txtTrackDescription(), "txtTrackDescription")
             ->SetText(*values.txtTrackDescription);
 }
 

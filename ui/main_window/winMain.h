@@ -255,6 +255,12 @@ private:
     void SetStatus(const QString &text);
     void SetGenerationButtonsEnabled(bool enabled);
 
+    // The grey text a fresh style area holds in place of a style. Commands
+    // that build a text or save a preset clear it first, so it never
+    // reaches a prompt or a file as if the user had chosen it.
+    static const QString &StylePlaceholderText();
+    void ClearStylePlaceholder();
+
     // Preset dialogs; also run by the File menu's preset commands.
     void PromptLoadPresets();
     void PromptSavePresets();

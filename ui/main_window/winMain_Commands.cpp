@@ -1,5 +1,7 @@
 #include "ui/main_window/winMain.h"
 
+#include "ui/main_window/RequiredControl.h"
+
 #include "platform/Exceptions.h"
 #include "platform/widgets/Clipboard.h"
 #include "platform/widgets/DesktopApplication.h"
@@ -17,25 +19,10 @@
 // Clear Dodizo, the picker buttons, and the menu commands with their
 // binding and the members that reach each menu item by name.
 
-namespace {
-
-const QString StylePlaceholder =
-    QStringLiteral("Folk, Whimsical, Flute, Guitar, and Tambourine, Playful Acoustic");
-
-template<typename T>
-T *required(T *control, const char *name)
-{
-    if (!control)
-        throw NilObjectException(QStringLiteral("The window has no %1.").arg(QLatin1String(name)));
-    return control;
-}
-
-} // namespace
-
 void winMain::btnCopy_Pressed(DesktopCustomButton *)
 {
     Clipboard clipboard;
-    clipboard.SetText(required(txtDodizoResults(), "txtDodizoResults")->Text());
+    clipboard.SetText(requiredControl(txtDodizoResults(), "txtDodizoResults")->Text());
     clipboard.Close();
 }
 
@@ -49,7 +36,7 @@ void winMain::btnStyle_Pressed(DesktopCustomButton *) { }
 
 void winMain::btnClearDodizo_Pressed(DesktopCustomButton *)
 {
-    required(txtDodizoResults(), "txtDodizoResults")->SetText(QString());
+    requiredControl(txtDodizoResults(), "txtDodizoResults")->SetText(QString());
 }
 
 // Resets the song form to its opening values, except that the author ends
@@ -64,24 +51,24 @@ bool winMain::_EditClaerAll_Action()
     if (dialog.ShowModal() == dialog.CancelButton())
         return true;
 
-    required(txtAtmosphere(), "txtAtmosphere")->SetText(QString());
-    required(txtAuthor(), "txtAuthor")->SetText(QString());
-    required(txtGenre(), "txtGenre")->SetText(QString());
-    required(txtDodizoResults(), "txtDodizoResults")->SetText(QString());
-    required(txtMood(), "txtMood")->SetText(QString());
-    required(txtPersona(), "txtPersona")->SetText(QString());
-    required(txtSongName(), "txtSongName")->SetText(QString());
-    required(txtStyle(), "txtStyle")->SetText(StylePlaceholder);
-    required(txtTempo(), "txtTempo")->SetText(QStringLiteral("100"));
-    required(txtTrackDescription(), "txtTrackDescription")->SetText(QString());
-    required(txtVerseCount(), "txtVerseCount")->SetText(QStringLiteral("2"));
-    required(popMinimumLines(), "popMinimumLines")->SetSelectedRowIndex(6);
-    required(popVocal(), "popVocal")->SetSelectedRowIndex(0);
-    required(ckbBridge(), "ckbBridge")->SetValue(true);
-    required(ckbChorus(), "ckbChorus")->SetValue(true);
-    required(ckbIntro(), "ckbIntro")->SetValue(true);
-    required(ckbOutro(), "ckbOutro")->SetValue(true);
-    required(ckbPreChorus(), "ckbPreChorus")->SetValue(true);
+    requiredControl(txtAtmosphere(), "txtAtmosphere")->SetText(QString());
+    requiredControl(txtAuthor(), "txtAuthor")->SetText(QString());
+    requiredControl(txtGenre(), "txtGenre")->SetText(QString());
+    requiredControl(txtDodizoResults(), "txtDodizoResults")->SetText(QString());
+    requiredControl(txtMood(), "txtMood")->SetText(QString());
+    requiredControl(txtPersona(), "txtPersona")->SetText(QString());
+    requiredControl(txtSongName(), "txtSongName")->SetText(QString());
+    requiredControl(txtStyle(), "txtStyle")->SetText(StylePlaceholderText());
+    requiredControl(txtTempo(), "txtTempo")->SetText(QStringLiteral("100"));
+    requiredControl(txtTrackDescription(), "txtTrackDescription")->SetText(QString());
+    requiredControl(txtVerseCount(), "txtVerseCount")->SetText(QStringLiteral("2"));
+    requiredControl(popMinimumLines(), "popMinimumLines")->SetSelectedRowIndex(6);
+    requiredControl(popVocal(), "popVocal")->SetSelectedRowIndex(0);
+    requiredControl(ckbBridge(), "ckbBridge")->SetValue(true);
+    requiredControl(ckbChorus(), "ckbChorus")->SetValue(true);
+    requiredControl(ckbIntro(), "ckbIntro")->SetValue(true);
+    requiredControl(ckbOutro(), "ckbOutro")->SetValue(true);
+    requiredControl(ckbPreChorus(), "ckbPreChorus")->SetValue(true);
     return true;
 }
 

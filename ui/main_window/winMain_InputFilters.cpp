@@ -1,5 +1,7 @@
 #include "ui/main_window/winMain.h"
 
+#include "ui/main_window/RequiredControl.h"
+
 #include "platform/Exceptions.h"
 #include "platform/Text.h"
 #include "platform/widgets/DesktopTextArea.h"
@@ -17,9 +19,6 @@
 // "4" or "1" once, so the nesting ends after at most three levels.
 
 namespace {
-
-const QString StylePlaceholder =
-    QStringLiteral("Folk, Whimsical, Flute, Guitar, and Tambourine, Playful Acoustic");
 
 // Removes every character but the ASCII digits, keeping the caret where it
 // stood relative to the characters that remain.
@@ -65,12 +64,24 @@ void winMain::txtVerseCount_TextChanged(DesktopTextField *sender)
 // The press always goes on to the area, which places the caret as usual.
 bool winMain::txtStyle_MouseDown(DesktopTextArea *, int, int)
 {
-    DesktopTextArea *style = txtStyle();
-    if (!style)
-        throw NilObjectException(QStringLiteral("The window has no style area."));
-    if (Text::equalsCI(style->Text(), StylePlaceholder)) {
+    ClearStylePlaceholder();
+    return false;
+}
+
+const QString &winMain::StylePlaceholderText()
+{
+    static const QString text =
+        QStringLiteral("Folk, Whimsical, Flute, Guitar, and Tambourine, Playful Acoustic");
+    return text;
+}
+
+// The whole text, any letter case, nothing trimmed: a style with a blank
+// after it is the user's own text and stays.
+void winMain::ClearStylePlaceholder()
+{
+    DesktopTextArea *style = requiredControl(txtStyle(), "txtStyle");
+    if (Text::equalsCI(style->Text(), StylePlaceholderText())) {
         style->SetText(QString());
         style->SetTextColor(QColor(0x00, 0x00, 0x00));
     }
-    return false;
 }
