@@ -3,6 +3,7 @@
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
 #include "tests/fakes/FileSizeLimit.h"
+#include "tests/fakes/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,15 +13,9 @@
 
 #include <unistd.h>
 
-namespace {
+using TestFiles::fileBytes;
 
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
+namespace {
 
 void writeBytes(const QString &path, const QByteArray &bytes)
 {
@@ -269,3 +264,4 @@ void FilesTest::stream_droppedWithoutClose_keepsOldFile()
 
 QTEST_GUILESS_MAIN(FilesTest)
 #include "tst_files.moc"
+

@@ -1,23 +1,14 @@
 #include "platform/FolderItem.h"
 #include "storage/LyricFile.h"
 #include "tests/fakes/FileSizeLimit.h"
+#include "tests/fakes/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
-
-} // namespace
+using TestFiles::fileBytes;
 
 class LyricFileTest : public QObject
 {
@@ -135,3 +126,4 @@ void LyricFileTest::save_failingHalfWay_keepsOldFile()
 
 QTEST_GUILESS_MAIN(LyricFileTest)
 #include "tst_lyricfile.moc"
+

@@ -2,6 +2,7 @@
 #include "platform/FolderItem.h"
 #include "storage/PresetFile.h"
 #include "tests/fakes/FileSizeLimit.h"
+#include "tests/fakes/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,24 +14,13 @@
 
 using PresetFile::Field;
 
+using TestFiles::fileBytes;
+using TestFiles::writeBytes;
+
 namespace {
 
 const QString Placeholder =
     QStringLiteral("Folk, Whimsical, Flute, Guitar, and Tambourine, Playful Acoustic");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 PresetFile::Values initialForm()
 {
@@ -498,3 +488,4 @@ void PresetFileTest::normalizeFile_none_isNone()
 
 QTEST_GUILESS_MAIN(PresetFileTest)
 #include "tst_presetfile.moc"
+

@@ -5,6 +5,7 @@
 #include "platform/widgets/DesktopPopupMenu.h"
 #include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/DesktopTextField.h"
+#include "tests/fakes/TestFiles.h"
 #include "tests/fakes/widgets/ScriptedDesktop.h"
 #include "ui/main_window/winMain.h"
 
@@ -15,26 +16,15 @@
 
 #include <memory>
 
+using TestFiles::fileBytes;
+using TestFiles::writeBytes;
+
 namespace {
 
 const QString Placeholder =
     QStringLiteral("Folk, Whimsical, Flute, Guitar, and Tambourine, Playful Acoustic");
 const QColor Black(0x00, 0x00, 0x00);
 const QColor Grey(0x55, 0x55, 0x55);
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 void click(DesktopCustomButton *button)
 {
@@ -462,3 +452,4 @@ private slots:
 
 QTEST_MAIN(TestPresetCommands)
 #include "tst_presetcommands.moc"
+
