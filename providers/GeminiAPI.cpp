@@ -158,13 +158,7 @@ void GeminiAPI::GetAvailableModels()
 
 void GeminiAPI::Event_ContentReceived(const QString &url, int httpStatus, const QString &content)
 {
-    if (httpStatus != 200) {
-        Event::raise(ErrorReceived, this, url, qint64(httpStatus), content);
-        return;
-    }
-    bool recognised = true;
-    try {
-        const JSONItem reply = ClientCore::parseReply(content);
+    ClientCore::dispatchReply(this, url, httpStatus, content, [this](const JSONItem &reply) {
         if (hasCandidate(reply)) {
             const JSONItem candidate = reply.Value(QStringLiteral("candidates")).ValueAt(0);
             if (!candidate.IsObject())
@@ -179,21 +173,17 @@ void GeminiAPI::Event_ContentReceived(const QString &url, int httpStatus, const 
             Event::raise(ResponseReceived, this, QStringLiteral("chat.completion"), pMessages);
             if (const std::optional<qint64> tokens = totalTokens(reply))
                 CheckContextWindowUsage(*tokens);
-        } else if (reply.HasKey(QStringLiteral("models"))) {
+            return true;
+        }
+        if (reply.HasKey(QStringLiteral("models"))) {
             const JSONItem models = reply.Value(QStringLiteral("models"));
             if (!models.IsArray())
                 throw JSONException(QStringLiteral("The model list is not an array"));
             Event::raise(ResponseReceived, this, QStringLiteral("available.models"), models);
-        } else {
-            recognised = false;
+            return true;
         }
-    } catch (const JSONException &error) {
-        DebugLog(QStringLiteral("JSON Parsing Error: ") + error.Message());
-        Event::raise(ErrorReceived, this, url, qint64(200), content);
-        return;
-    }
-    if (!recognised)
-        Event::raise(ErrorReceived, this, url, qint64(200), content);
+        return false;
+    });
 }
 
 void GeminiAPI::Event_Error(const QString &url, const QString &message)

@@ -120,36 +120,24 @@ void GroqAPI::GetAvailableModels()
 
 void GroqAPI::Event_ContentReceived(const QString &url, int httpStatus, const QString &content)
 {
-    if (httpStatus != 200) {
-        Event::raise(ErrorReceived, this, url, qint64(httpStatus), content);
-        return;
-    }
-    bool recognised = true;
-    try {
-        const JSONItem reply = ClientCore::parseReply(content);
+    ClientCore::dispatchReply(this, url, httpStatus, content, [this](const JSONItem &reply) {
         const QString kind = reply.Lookup(QStringLiteral("object"), QString());
         if (Text::equalsCI(kind, QStringLiteral("chat.completion"))) {
             pMessages.Add(assistantMessage(reply));
             Event::raise(ResponseReceived, this, QStringLiteral("chat.completion"), pMessages);
             if (const std::optional<qint64> tokens = totalTokens(reply))
                 CheckContextWindowUsage(*tokens);
-        } else if (Text::equalsCI(kind, QStringLiteral("list"))) {
+            return true;
+        }
+        if (Text::equalsCI(kind, QStringLiteral("list"))) {
             const JSONItem data = reply.Value(QStringLiteral("data"));
             if (!data.IsArray())
                 throw JSONException(QStringLiteral("The model list is not an array"));
             Event::raise(ResponseReceived, this, QStringLiteral("available.models"), data);
-        } else {
-            recognised = false;
+            return true;
         }
-    } catch (const JSONException &error) {
-        DebugLog(QStringLiteral("JSON Parsing Error: ") + error.Message());
-        Event::raise(ErrorReceived, this, url, qint64(200), content);
-        return;
-    }
-    // Neither a completion nor a list: without an event the owner would
-    // wait for ever.
-    if (!recognised)
-        Event::raise(ErrorReceived, this, url, qint64(200), content);
+        return false;
+    });
 }
 
 void GroqAPI::Event_Error(const QString &url, const QString &message)
