@@ -17,8 +17,7 @@ DebugLogSink setDebugLogSink(DebugLogSink sink);
 
 // Collects every line written while it lives, then puts the previous sink
 // back.
-class DebugLogCapture final
-{
+class DebugLogCapture final {
 public:
     DebugLogCapture();
     ~DebugLogCapture();

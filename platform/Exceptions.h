@@ -6,8 +6,7 @@
 
 // The failures the platform operations raise. Each carries a message meant
 // for the debug log or the status line.
-class RuntimeException : public std::runtime_error
-{
+class RuntimeException : public std::runtime_error {
 public:
     explicit RuntimeException(const QString &message, int errorNumber = 0)
         : std::runtime_error(message.toStdString())
@@ -24,32 +23,27 @@ private:
     int m_errorNumber = 0;
 };
 
-class IOException : public RuntimeException
-{
+class IOException : public RuntimeException {
 public:
     using RuntimeException::RuntimeException;
 };
 
-class JSONException : public RuntimeException
-{
+class JSONException : public RuntimeException {
 public:
     using RuntimeException::RuntimeException;
 };
 
-class OutOfBoundsException : public RuntimeException
-{
+class OutOfBoundsException : public RuntimeException {
 public:
     using RuntimeException::RuntimeException;
 };
 
-class KeyNotFoundException : public RuntimeException
-{
+class KeyNotFoundException : public RuntimeException {
 public:
     using RuntimeException::RuntimeException;
 };
 
-class NilObjectException : public RuntimeException
-{
+class NilObjectException : public RuntimeException {
 public:
     using RuntimeException::RuntimeException;
 };

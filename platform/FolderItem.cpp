@@ -57,7 +57,7 @@ FolderItem FolderItem::Child(const QString &name) const
         if (!target.isEmpty())
             return FolderItem(target);
     }
-    return FolderItem(childPath, Resolved{});
+    return FolderItem(childPath, Resolved {});
 }
 
 std::optional<FolderItem> FolderItem::Parent() const

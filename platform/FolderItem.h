@@ -7,8 +7,7 @@
 // A place in the file system: a file or a folder that may or may not exist
 // yet. It is a value: copying it copies the path, nothing is opened. Where
 // the program needs "a file or none" it holds a std::optional<FolderItem>.
-class FolderItem final
-{
+class FolderItem final {
 public:
     // Takes a path in Qt's form or the platform's native form; a relative
     // path is taken from the current folder. The stored path is absolute and
@@ -48,9 +47,7 @@ public:
     bool operator!=(const FolderItem &other) const { return !(*this == other); }
 
 private:
-    struct Resolved
-    {
-    };
+    struct Resolved { };
     FolderItem(const QString &cleanAbsolutePath, Resolved);
 
     QString m_path;

@@ -8,8 +8,7 @@ class QFile;
 
 // Reads a whole text file as UTF-8. A leading byte-order mark is skipped;
 // invalid bytes become U+FFFD. Every failure raises IOException.
-class TextInputStream final
-{
+class TextInputStream final {
 public:
     static TextInputStream Open(const FolderItem &file);
 

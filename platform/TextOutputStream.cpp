@@ -48,6 +48,6 @@ void TextOutputStream::fail(const QString &what)
 {
     const QString reason = m_save->errorString();
     m_save.reset();
-    throw IOException(QStringLiteral("Could not %1 \"%2\": %3.")
-                          .arg(what, m_file.NativePath(), reason));
+    throw IOException(
+        QStringLiteral("Could not %1 \"%2\": %3.").arg(what, m_file.NativePath(), reason));
 }

@@ -12,8 +12,7 @@ class QSaveFile;
 // any point (full disk, lost folder, an exception between Create and Close)
 // leaves the file that was there before untouched. Every failure raises
 // IOException with a message that can stand in the status line.
-class TextOutputStream final
-{
+class TextOutputStream final {
 public:
     // Starts a new file; an existing file of that name is replaced on Close.
     static TextOutputStream Create(const FolderItem &file);

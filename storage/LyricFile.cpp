@@ -19,9 +19,9 @@ FileResult save(const FolderItem &file, const QString &text)
         output.Write(text);
         output.Close();
     } catch (const IOException &error) {
-        return { false, QStringLiteral("Failed to save dodizo: ") + error.Message() };
+        return {false, QStringLiteral("Failed to save dodizo: ") + error.Message()};
     }
-    return { true, QStringLiteral("Dodizo saved to: ") + file.NativePath() };
+    return {true, QStringLiteral("Dodizo saved to: ") + file.NativePath()};
 }
 
 } // namespace LyricFile

@@ -20,32 +20,31 @@ using Json = nlohmann::ordered_json;
 
 enum class Kind { Text, Row, Check };
 
-struct Member
-{
+struct Member {
     const char *name;
     Field field;
     Kind kind;
 };
 
 // The file's members in the order they are written and applied.
-constexpr std::array<Member, 16> Members{ {
-    { "author", Field::Author, Kind::Text },
-    { "persona", Field::Persona, Kind::Text },
-    { "genre", Field::Genre, Kind::Text },
-    { "atmosphere", Field::Atmosphere, Kind::Text },
-    { "mood", Field::Mood, Kind::Text },
-    { "tempo", Field::Tempo, Kind::Text },
-    { "style", Field::Style, Kind::Text },
-    { "trackDescription", Field::TrackDescription, Kind::Text },
-    { "verseCount", Field::VerseCount, Kind::Text },
-    { "minLineCount", Field::MinimumLines, Kind::Row },
-    { "vocals", Field::Vocals, Kind::Row },
-    { "Intro", Field::Intro, Kind::Check },
-    { "Chorus", Field::Chorus, Kind::Check },
-    { "PreChorus", Field::PreChorus, Kind::Check },
-    { "Bridge", Field::Bridge, Kind::Check },
-    { "Outro", Field::Outro, Kind::Check },
-} };
+constexpr std::array<Member, 16> Members {{
+    {"author", Field::Author, Kind::Text},
+    {"persona", Field::Persona, Kind::Text},
+    {"genre", Field::Genre, Kind::Text},
+    {"atmosphere", Field::Atmosphere, Kind::Text},
+    {"mood", Field::Mood, Kind::Text},
+    {"tempo", Field::Tempo, Kind::Text},
+    {"style", Field::Style, Kind::Text},
+    {"trackDescription", Field::TrackDescription, Kind::Text},
+    {"verseCount", Field::VerseCount, Kind::Text},
+    {"minLineCount", Field::MinimumLines, Kind::Row},
+    {"vocals", Field::Vocals, Kind::Row},
+    {"Intro", Field::Intro, Kind::Check},
+    {"Chorus", Field::Chorus, Kind::Check},
+    {"PreChorus", Field::PreChorus, Kind::Check},
+    {"Bridge", Field::Bridge, Kind::Check},
+    {"Outro", Field::Outro, Kind::Check},
+}};
 
 // Earlier versions wrote the minimum lines under this name.
 constexpr const char *MinimumLinesAlias = "minLinesCount";
@@ -53,23 +52,38 @@ constexpr const char *MinimumLinesAlias = "minLinesCount";
 QString valueText(const Values &values, Field field)
 {
     switch (field) {
-    case Field::Author: return values.author;
-    case Field::Persona: return values.persona;
-    case Field::Genre: return values.genre;
-    case Field::Atmosphere: return values.atmosphere;
-    case Field::Mood: return values.mood;
-    case Field::Tempo: return values.tempo;
-    case Field::Style: return values.style;
-    case Field::TrackDescription: return values.trackDescription;
-    case Field::VerseCount: return values.verseCount;
-    case Field::MinimumLines: return QString::number(values.minimumLinesRow);
-    case Field::Vocals: return QString::number(values.vocalsRow);
-    case Field::Intro: return values.intro ? QStringLiteral("True") : QStringLiteral("False");
-    case Field::Chorus: return values.chorus ? QStringLiteral("True") : QStringLiteral("False");
+    case Field::Author:
+        return values.author;
+    case Field::Persona:
+        return values.persona;
+    case Field::Genre:
+        return values.genre;
+    case Field::Atmosphere:
+        return values.atmosphere;
+    case Field::Mood:
+        return values.mood;
+    case Field::Tempo:
+        return values.tempo;
+    case Field::Style:
+        return values.style;
+    case Field::TrackDescription:
+        return values.trackDescription;
+    case Field::VerseCount:
+        return values.verseCount;
+    case Field::MinimumLines:
+        return QString::number(values.minimumLinesRow);
+    case Field::Vocals:
+        return QString::number(values.vocalsRow);
+    case Field::Intro:
+        return values.intro ? QStringLiteral("True") : QStringLiteral("False");
+    case Field::Chorus:
+        return values.chorus ? QStringLiteral("True") : QStringLiteral("False");
     case Field::PreChorus:
         return values.preChorus ? QStringLiteral("True") : QStringLiteral("False");
-    case Field::Bridge: return values.bridge ? QStringLiteral("True") : QStringLiteral("False");
-    case Field::Outro: return values.outro ? QStringLiteral("True") : QStringLiteral("False");
+    case Field::Bridge:
+        return values.bridge ? QStringLiteral("True") : QStringLiteral("False");
+    case Field::Outro:
+        return values.outro ? QStringLiteral("True") : QStringLiteral("False");
     }
     return {};
 }
@@ -84,8 +98,8 @@ QString memberText(const Json &object, const char *name)
 {
     const Json &value = object.at(name);
     if (!value.is_string())
-        throw JSONException(QStringLiteral("The preset member \"%1\" is not text.")
-                                .arg(QLatin1String(name)));
+        throw JSONException(
+            QStringLiteral("The preset member \"%1\" is not text.").arg(QLatin1String(name)));
     return QString::fromStdString(value.get<std::string>());
 }
 
@@ -110,16 +124,35 @@ int rowIndex(const QString &text, Field field, const char *name)
 void ValuesTarget::SetText(Field field, const QString &text)
 {
     switch (field) {
-    case Field::Author: m_values.author = text; break;
-    case Field::Persona: m_values.persona = text; break;
-    case Field::Genre: m_values.genre = text; break;
-    case Field::Atmosphere: m_values.atmosphere = text; break;
-    case Field::Mood: m_values.mood = text; break;
-    case Field::Tempo: m_values.tempo = text; break;
-    case Field::Style: m_values.style = text; break;
-    case Field::TrackDescription: m_values.trackDescription = text; break;
-    case Field::VerseCount: m_values.verseCount = text; break;
-    default: break;
+    case Field::Author:
+        m_values.author = text;
+        break;
+    case Field::Persona:
+        m_values.persona = text;
+        break;
+    case Field::Genre:
+        m_values.genre = text;
+        break;
+    case Field::Atmosphere:
+        m_values.atmosphere = text;
+        break;
+    case Field::Mood:
+        m_values.mood = text;
+        break;
+    case Field::Tempo:
+        m_values.tempo = text;
+        break;
+    case Field::Style:
+        m_values.style = text;
+        break;
+    case Field::TrackDescription:
+        m_values.trackDescription = text;
+        break;
+    case Field::VerseCount:
+        m_values.verseCount = text;
+        break;
+    default:
+        break;
     }
 }
 
@@ -134,12 +167,23 @@ void ValuesTarget::SetSelectedRow(Field field, int row)
 void ValuesTarget::SetChecked(Field field, bool checked)
 {
     switch (field) {
-    case Field::Intro: m_values.intro = checked; break;
-    case Field::Chorus: m_values.chorus = checked; break;
-    case Field::PreChorus: m_values.preChorus = checked; break;
-    case Field::Bridge: m_values.bridge = checked; break;
-    case Field::Outro: m_values.outro = checked; break;
-    default: break;
+    case Field::Intro:
+        m_values.intro = checked;
+        break;
+    case Field::Chorus:
+        m_values.chorus = checked;
+        break;
+    case Field::PreChorus:
+        m_values.preChorus = checked;
+        break;
+    case Field::Bridge:
+        m_values.bridge = checked;
+        break;
+    case Field::Outro:
+        m_values.outro = checked;
+        break;
+    default:
+        break;
     }
 }
 
@@ -172,10 +216,15 @@ void apply(const QString &presetText, Target &target)
             continue;
         const QString value = memberText(object, name);
         switch (member.kind) {
-        case Kind::Text: target.SetText(member.field, value); break;
-        case Kind::Row: target.SetSelectedRow(member.field, rowIndex(value, member.field, name)); break;
+        case Kind::Text:
+            target.SetText(member.field, value);
+            break;
+        case Kind::Row:
+            target.SetSelectedRow(member.field, rowIndex(value, member.field, name));
+            break;
         case Kind::Check:
-            target.SetChecked(member.field, Text::equalsCI(Text::trim(value), QStringLiteral("True")));
+            target.SetChecked(
+                member.field, Text::equalsCI(Text::trim(value), QStringLiteral("True")));
             break;
         }
     }
@@ -188,15 +237,15 @@ FileResult save(const FolderItem &file, const Values &values)
         output.Write(text(values));
         output.Close();
     } catch (const IOException &error) {
-        return { false, QStringLiteral("Unable to save settings: ") + error.Message() };
+        return {false, QStringLiteral("Unable to save settings: ") + error.Message()};
     }
-    return { true, QStringLiteral("Presets saved.") };
+    return {true, QStringLiteral("Presets saved.")};
 }
 
 FileResult load(const FolderItem &file, Target &target)
 {
     if (!file.Exists())
-        return { false, QStringLiteral("No presets file found.") };
+        return {false, QStringLiteral("No presets file found.")};
     // Every failure from here on, the target's included, reads the same to
     // the user; the fields already set keep their new values.
     try {
@@ -204,12 +253,12 @@ FileResult load(const FolderItem &file, Target &target)
         const QString presetText = input.ReadAll();
         input.Close();
         if (Text::trim(presetText).isEmpty())
-            return { false, QStringLiteral("Preset file is empty.") };
+            return {false, QStringLiteral("Preset file is empty.")};
         apply(presetText, target);
     } catch (...) {
-        return { false, QStringLiteral("Unable to load settings.") };
+        return {false, QStringLiteral("Unable to load settings.")};
     }
-    return { true, QStringLiteral("Presets loaded.") };
+    return {true, QStringLiteral("Presets loaded.")};
 }
 
 QString suggestedFileName(const QString &songTitle)

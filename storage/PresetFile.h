@@ -39,8 +39,7 @@ inline constexpr int VocalsRowCount = 6;
 
 // A snapshot of the form as the writer stores it. A popup row is its
 // 0-based index, negative when nothing is selected.
-struct Values
-{
+struct Values {
     QString author;
     QString persona;
     QString genre;
@@ -62,8 +61,7 @@ struct Values
 // Where the reader puts what it reads, one field at a time and in the file's
 // order, so that a failure part-way keeps the fields already set. Each call
 // may raise; that ends the load like any other failure.
-class Target
-{
+class Target {
 public:
     virtual ~Target() = default;
     // Author to VerseCount.
@@ -75,8 +73,7 @@ public:
 };
 
 // A target that fills a Values snapshot.
-class ValuesTarget final : public Target
-{
+class ValuesTarget final : public Target {
 public:
     explicit ValuesTarget(Values &values)
         : m_values(values)

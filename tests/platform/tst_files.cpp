@@ -26,8 +26,7 @@ void writeBytes(const QString &path, const QByteArray &bytes)
 
 } // namespace
 
-class FilesTest : public QObject
-{
+class FilesTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -57,7 +56,8 @@ private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     QStringList entries() const
     {
-        return QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        return QDir(m_dir->path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     }
 };
 
@@ -169,7 +169,7 @@ void FilesTest::roundTrip_writesExactBytesAndReadsThemBack()
     TextInputStream input = TextInputStream::Open(file);
     QCOMPARE(input.ReadAll(), text);
     input.Close();
-    QCOMPARE(entries(), QStringList{"song.txt"});
+    QCOMPARE(entries(), QStringList {"song.txt"});
 }
 
 void FilesTest::read_skipsByteOrderMark()
@@ -244,7 +244,7 @@ void FilesTest::write_failingHalfWay_keepsOldFileAndLeavesNoLeftover()
         });
     }
     QCOMPARE(fileBytes(path("preset.json")), old);
-    QCOMPARE(entries(), QStringList{"preset.json"});
+    QCOMPARE(entries(), QStringList {"preset.json"});
 }
 
 void FilesTest::stream_droppedWithoutClose_keepsOldFile()
@@ -259,9 +259,8 @@ void FilesTest::stream_droppedWithoutClose_keepsOldFile()
         output.Write(QStringLiteral("new"));
     }
     QCOMPARE(fileBytes(path("song.txt")), QByteArray("old"));
-    QCOMPARE(entries(), QStringList{"song.txt"});
+    QCOMPARE(entries(), QStringList {"song.txt"});
 }
 
 QTEST_GUILESS_MAIN(FilesTest)
 #include "tst_files.moc"
-

@@ -5,8 +5,7 @@
 
 #include <limits>
 
-class TextTest : public QObject
-{
+class TextTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -89,13 +88,20 @@ void TextTest::normalizeLineEnds_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("lf") << "a\nb" << "a\r\nb";
-    QTest::newRow("cr") << "a\rb" << "a\r\nb";
-    QTest::newRow("crlf kept") << "a\r\nb" << "a\r\nb";
-    QTest::newRow("mixed") << "a\n\r\nb\r" << "a\r\n\r\nb\r\n";
-    QTest::newRow("lf cr is two breaks") << "a\n\rb" << "a\r\n\r\nb";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("ends with a line end") << "a\n" << "a\r\n";
+    QTest::newRow("lf") << "a\nb"
+                        << "a\r\nb";
+    QTest::newRow("cr") << "a\rb"
+                        << "a\r\nb";
+    QTest::newRow("crlf kept") << "a\r\nb"
+                               << "a\r\nb";
+    QTest::newRow("mixed") << "a\n\r\nb\r"
+                           << "a\r\n\r\nb\r\n";
+    QTest::newRow("lf cr is two breaks") << "a\n\rb"
+                                         << "a\r\n\r\nb";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("ends with a line end") << "a\n"
+                                          << "a\r\n";
 }
 
 void TextTest::normalizeLineEnds()
@@ -131,13 +137,15 @@ void TextTest::search_ignoresCaseOnOriginalPositions()
     QCOMPARE(Text::indexOfCI(text, QStringLiteral("verse"), 9), 15);
     QVERIFY(Text::startsWithCI(text, QStringLiteral("STRASSE")) == false);
     QCOMPARE(Text::replaceAllCI(QStringLiteral("a-A-a"), QStringLiteral("a"), QStringLiteral("bb")),
-             QStringLiteral("bb-bb-bb"));
+        QStringLiteral("bb-bb-bb"));
 }
 
 void TextTest::countOccurrences_countsWithoutOverlap()
 {
     QCOMPARE(Text::countOccurrencesCI(QStringLiteral("aaaa"), QStringLiteral("aa")), 2);
-    QCOMPARE(Text::countOccurrencesCI(QStringLiteral("[Hook: x] [hook: y]"), QStringLiteral("[HOOK:")), 2);
+    QCOMPARE(
+        Text::countOccurrencesCI(QStringLiteral("[Hook: x] [hook: y]"), QStringLiteral("[HOOK:")),
+        2);
     QCOMPARE(Text::countOccurrencesCI(QStringLiteral("abc"), QString()), 0);
 }
 
@@ -148,10 +156,10 @@ void TextTest::debugLogCapture_collectsAndRestores()
     {
         DebugLogCapture capture;
         DebugLog(QStringLiteral("inside"));
-        QCOMPARE(capture.lines(), QStringList{QStringLiteral("inside")});
+        QCOMPARE(capture.lines(), QStringList {QStringLiteral("inside")});
     }
     DebugLog(QStringLiteral("after"));
-    QCOMPARE(outer, QStringList{QStringLiteral("after")});
+    QCOMPARE(outer, QStringList {QStringLiteral("after")});
     setDebugLogSink(previous);
 }
 

@@ -10,8 +10,7 @@
 
 using TestFiles::fileBytes;
 
-class LyricFileTest : public QObject
-{
+class LyricFileTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -42,15 +41,25 @@ void LyricFileTest::suggestedFileName_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("suggested");
-    QTest::newRow("title and mode") << "Rain" << "Suno" << "Rain - Suno - Dodizo.txt";
-    QTest::newRow("empty title") << "" << "Suno" << " - Suno - Dodizo.txt";
-    QTest::newRow("blanks kept") << "  Rain " << "MiniMax" << "  Rain  - MiniMax - Dodizo.txt";
-    QTest::newRow("dots kept") << "Song v1.2" << "Suno" << "Song v1.2 - Suno - Dodizo.txt";
+    QTest::newRow("title and mode") << "Rain"
+                                    << "Suno"
+                                    << "Rain - Suno - Dodizo.txt";
+    QTest::newRow("empty title") << ""
+                                 << "Suno"
+                                 << " - Suno - Dodizo.txt";
+    QTest::newRow("blanks kept") << "  Rain "
+                                 << "MiniMax"
+                                 << "  Rain  - MiniMax - Dodizo.txt";
+    QTest::newRow("dots kept") << "Song v1.2"
+                               << "Suno"
+                               << "Song v1.2 - Suno - Dodizo.txt";
     QTest::newRow("characters no file name can hold")
-        << "What? Now: \"yes\" / <no> | *\\" << "Suno"
+        << "What? Now: \"yes\" / <no> | *\\"
+        << "Suno"
         << "What_ Now_ _yes_ _ _no_ _ __ - Suno - Dodizo.txt";
     QTest::newRow("control characters from a reply")
-        << QStringLiteral("Rain\tSong\r\nTwo") << "MiniMax" << "Rain_Song__Two - MiniMax - Dodizo.txt";
+        << QStringLiteral("Rain\tSong\r\nTwo") << "MiniMax"
+        << "Rain_Song__Two - MiniMax - Dodizo.txt";
 }
 
 void LyricFileTest::suggestedFileName()
@@ -83,7 +92,8 @@ void LyricFileTest::save_writesExactlyTheTextAndReportsThePath()
     const FileResult result = LyricFile::save(file, text);
 
     QVERIFY(result.succeeded);
-    QCOMPARE(result.status, QStringLiteral("Dodizo saved to: ") + QDir::toNativeSeparators(path(name)));
+    QCOMPARE(
+        result.status, QStringLiteral("Dodizo saved to: ") + QDir::toNativeSeparators(path(name)));
     QCOMPARE(fileBytes(path(name)), text.toUtf8());
 }
 
@@ -102,7 +112,7 @@ void LyricFileTest::save_unwritableFolder_reportsReason()
 
     QVERIFY(!result.succeeded);
     QVERIFY2(result.status.startsWith(QStringLiteral("Failed to save dodizo: Could not create")),
-             qPrintable(result.status));
+        qPrintable(result.status));
     QVERIFY(result.status.contains(file.NativePath()));
 }
 
@@ -119,11 +129,10 @@ void LyricFileTest::save_failingHalfWay_keepsOldFile()
 
     QVERIFY(!result.succeeded);
     QVERIFY2(result.status.startsWith(QStringLiteral("Failed to save dodizo: ")),
-             qPrintable(result.status));
+        qPrintable(result.status));
     QCOMPARE(fileBytes(path("song.txt")), QByteArray("the old song"));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{ "song.txt" });
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList {"song.txt"});
 }
 
 QTEST_GUILESS_MAIN(LyricFileTest)
 #include "tst_lyricfile.moc"
-

@@ -40,9 +40,9 @@ PresetFile::Values initialForm()
 PresetFile::Values untouchedForm()
 {
     PresetFile::Values values;
-    for (QString *text : { &values.author, &values.persona, &values.genre, &values.atmosphere,
-                           &values.mood, &values.tempo, &values.style, &values.trackDescription,
-                           &values.verseCount })
+    for (QString *text :
+        {&values.author, &values.persona, &values.genre, &values.atmosphere, &values.mood,
+            &values.tempo, &values.style, &values.trackDescription, &values.verseCount})
         *text = QStringLiteral("untouched");
     values.minimumLinesRow = 1;
     values.vocalsRow = 1;
@@ -51,17 +51,15 @@ PresetFile::Values untouchedForm()
 
 const char *fieldName(Field field)
 {
-    static const char *const Names[] = { "author", "persona", "genre", "atmosphere",
-                                         "mood", "tempo", "style", "trackDescription",
-                                         "verseCount", "minLineCount", "vocals", "Intro",
-                                         "Chorus", "PreChorus", "Bridge", "Outro" };
+    static const char *const Names[] = {"author", "persona", "genre", "atmosphere", "mood", "tempo",
+        "style", "trackDescription", "verseCount", "minLineCount", "vocals", "Intro", "Chorus",
+        "PreChorus", "Bridge", "Outro"};
     return Names[static_cast<int>(field)];
 }
 
 // Records every application in order, and can fail at one field the way a
 // control that has gone missing would.
-class RecordingTarget final : public PresetFile::Target
-{
+class RecordingTarget final : public PresetFile::Target {
 public:
     QStringList applied;
     QString failAt;
@@ -96,17 +94,26 @@ QByteArray preset(const QList<std::pair<QByteArray, QByteArray>> &members)
 }
 
 const QList<std::pair<QByteArray, QByteArray>> FullMembers = {
-    { "author", "\"a\"" },          { "persona", "\"p\"" },      { "genre", "\"g\"" },
-    { "atmosphere", "\"at\"" },     { "mood", "\"m\"" },         { "tempo", "\"120\"" },
-    { "style", "\"s\"" },           { "trackDescription", "\"t\"" }, { "verseCount", "\"3\"" },
-    { "minLineCount", "\"4\"" },    { "vocals", "\"5\"" },       { "Intro", "\"False\"" },
-    { "Chorus", "\"True\"" },       { "PreChorus", "\"False\"" }, { "Bridge", "\"True\"" },
-    { "Outro", "\"False\"" },
+    {"author", "\"a\""},
+    {"persona", "\"p\""},
+    {"genre", "\"g\""},
+    {"atmosphere", "\"at\""},
+    {"mood", "\"m\""},
+    {"tempo", "\"120\""},
+    {"style", "\"s\""},
+    {"trackDescription", "\"t\""},
+    {"verseCount", "\"3\""},
+    {"minLineCount", "\"4\""},
+    {"vocals", "\"5\""},
+    {"Intro", "\"False\""},
+    {"Chorus", "\"True\""},
+    {"PreChorus", "\"False\""},
+    {"Bridge", "\"True\""},
+    {"Outro", "\"False\""},
 };
 
-const QStringList FullTexts = { "author=a",  "persona=p", "genre=g",
-                                "atmosphere=at", "mood=m", "tempo=120",
-                                "style=s",   "trackDescription=t", "verseCount=3" };
+const QStringList FullTexts = {"author=a", "persona=p", "genre=g", "atmosphere=at", "mood=m",
+    "tempo=120", "style=s", "trackDescription=t", "verseCount=3"};
 
 QByteArray fullWith(const QByteArray &name, const QByteArray &value)
 {
@@ -120,8 +127,7 @@ QByteArray fullWith(const QByteArray &name, const QByteArray &value)
 
 } // namespace
 
-class PresetFileTest : public QObject
-{
+class PresetFileTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -162,13 +168,13 @@ void PresetFileTest::init()
 void PresetFileTest::text_initialForm_isTheExactCompactObject()
 {
     QCOMPARE(PresetFile::text(initialForm()),
-             QStringLiteral("{\"author\":\"Penwright\",\"persona\":\"\",\"genre\":\"\","
-                            "\"atmosphere\":\"\",\"mood\":\"\",\"tempo\":\"100\","
-                            "\"style\":\"Folk, Whimsical, Flute, Guitar, and Tambourine, "
-                            "Playful Acoustic\",\"trackDescription\":\"\",\"verseCount\":\"2\","
-                            "\"minLineCount\":\"6\",\"vocals\":\"0\",\"Intro\":\"True\","
-                            "\"Chorus\":\"True\",\"PreChorus\":\"True\",\"Bridge\":\"True\","
-                            "\"Outro\":\"True\"}"));
+        QStringLiteral("{\"author\":\"Penwright\",\"persona\":\"\",\"genre\":\"\","
+                       "\"atmosphere\":\"\",\"mood\":\"\",\"tempo\":\"100\","
+                       "\"style\":\"Folk, Whimsical, Flute, Guitar, and Tambourine, "
+                       "Playful Acoustic\",\"trackDescription\":\"\",\"verseCount\":\"2\","
+                       "\"minLineCount\":\"6\",\"vocals\":\"0\",\"Intro\":\"True\","
+                       "\"Chorus\":\"True\",\"PreChorus\":\"True\",\"Bridge\":\"True\","
+                       "\"Outro\":\"True\"}"));
 }
 
 void PresetFileTest::text_escapesOnlyWhatJsonRequires()
@@ -180,14 +186,14 @@ void PresetFileTest::text_escapesOnlyWhatJsonRequires()
     values.chorus = true;
 
     const QString text = PresetFile::text(values);
-    QVERIFY2(text.startsWith(QStringLiteral(
-                 "{\"author\":\"Zoë \\\"Z\\\" \\\\ A/B\\t\",\"persona\":\"\",")),
-             qPrintable(text));
+    QVERIFY2(text.startsWith(
+                 QStringLiteral("{\"author\":\"Zoë \\\"Z\\\" \\\\ A/B\\t\",\"persona\":\"\",")),
+        qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("\"style\":\"line 1\\r\\nline 2\\u0001\",")));
     QVERIFY(text.contains(QStringLiteral("\"minLineCount\":\"-1\",\"vocals\":\"0\",")));
-    QVERIFY(text.endsWith(QStringLiteral(
-        "\"Intro\":\"False\",\"Chorus\":\"True\",\"PreChorus\":\"False\","
-        "\"Bridge\":\"False\",\"Outro\":\"False\"}")));
+    QVERIFY(text.endsWith(
+        QStringLiteral("\"Intro\":\"False\",\"Chorus\":\"True\",\"PreChorus\":\"False\","
+                       "\"Bridge\":\"False\",\"Outro\":\"False\"}")));
 }
 
 void PresetFileTest::save_writesTheTextWithNoByteOrderMarkOrLineEnd()
@@ -274,17 +280,17 @@ void PresetFileTest::load_data()
     const QString unable = QStringLiteral("Unable to load settings.");
     const QString empty = QStringLiteral("Preset file is empty.");
     const QStringList full = FullTexts
-        + QStringList{ "minLineCount=4", "vocals=5", "Intro=false", "Chorus=true",
-                       "PreChorus=false", "Bridge=true", "Outro=false" };
-    const QStringList textsAndLines = FullTexts + QStringList{ "minLineCount=4" };
+        + QStringList {"minLineCount=4", "vocals=5", "Intro=false", "Chorus=true",
+            "PreChorus=false", "Bridge=true", "Outro=false"};
+    const QStringList textsAndLines = FullTexts + QStringList {"minLineCount=4"};
 
     QTest::newRow("missing file") << std::optional<QByteArray>() << "No presets file found."
                                   << QStringList();
     QTest::newRow("empty file") << std::optional(QByteArray()) << empty << QStringList();
-    QTest::newRow("white space only") << std::optional(QByteArray(" \r\n\t \n")) << empty
-                                      << QStringList();
-    QTest::newRow("byte-order mark only") << std::optional(QByteArray("\xEF\xBB\xBF")) << empty
-                                          << QStringList();
+    QTest::newRow("white space only")
+        << std::optional(QByteArray(" \r\n\t \n")) << empty << QStringList();
+    QTest::newRow("byte-order mark only")
+        << std::optional(QByteArray("\xEF\xBB\xBF")) << empty << QStringList();
     QTest::newRow("empty object") << std::optional(QByteArray("{}")) << loaded << QStringList();
     QTest::newRow("full preset") << std::optional(preset(FullMembers)) << loaded << full;
     QTest::newRow("byte-order mark and line end")
@@ -292,69 +298,67 @@ void PresetFileTest::load_data()
     QTest::newRow("pretty-printed, members shuffled, unknown ones ignored")
         << std::optional(QByteArray("{\n  \"Outro\": \"true\",\n  \"songName\": \"x\",\n"
                                     "  \"Author\": \"wrong case\",\n  \"mood\": \"calm\"\n}"))
-        << loaded << QStringList{ "mood=calm", "Outro=true" };
+        << loaded << QStringList {"mood=calm", "Outro=true"};
     QTest::newRow("escapes decoded")
         << std::optional(QByteArray("{\"style\":\"a\\r\\nb \\\"q\\\" \\u00e9\\ud83c\\udfb8\\/\"}"))
-        << loaded << QStringList{ QStringLiteral("style=a\r\nb \"q\" é🎸/") };
+        << loaded << QStringList {QStringLiteral("style=a\r\nb \"q\" é🎸/")};
     QTest::newRow("invalid UTF-8 replaced")
         << std::optional(QByteArray("{\"genre\":\"caf\xE9\"}")) << loaded
-        << QStringList{ QStringLiteral("genre=caf\uFFFD") };
+        << QStringList {QStringLiteral("genre=caf\uFFFD")};
 
     QTest::newRow("not JSON") << std::optional(QByteArray("author=a")) << unable << QStringList();
     QTest::newRow("cut off") << std::optional(preset(FullMembers).left(120)) << unable
                              << QStringList();
-    QTest::newRow("trailing text") << std::optional(preset(FullMembers) + " x") << unable
-                                   << QStringList();
+    QTest::newRow("trailing text")
+        << std::optional(preset(FullMembers) + " x") << unable << QStringList();
     QTest::newRow("array") << std::optional(QByteArray("[{\"author\":\"a\"}]")) << unable
                            << QStringList();
-    QTest::newRow("string") << std::optional(QByteArray("\"author\"")) << unable
-                            << QStringList();
+    QTest::newRow("string") << std::optional(QByteArray("\"author\"")) << unable << QStringList();
     QTest::newRow("deeply nested")
         << std::optional("{\"author\":" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}")
         << unable << QStringList();
 
-    QTest::newRow("vocals in letters") << std::optional(fullWith("vocals", "\"Female\"")) << unable
-                                       << textsAndLines;
-    QTest::newRow("vocals past the last row") << std::optional(fullWith("vocals", "\"6\""))
-                                              << unable << textsAndLines;
-    QTest::newRow("vocals negative") << std::optional(fullWith("vocals", "\"-1\"")) << unable
-                                     << textsAndLines;
+    QTest::newRow("vocals in letters")
+        << std::optional(fullWith("vocals", "\"Female\"")) << unable << textsAndLines;
+    QTest::newRow("vocals past the last row")
+        << std::optional(fullWith("vocals", "\"6\"")) << unable << textsAndLines;
+    QTest::newRow("vocals negative")
+        << std::optional(fullWith("vocals", "\"-1\"")) << unable << textsAndLines;
     QTest::newRow("vocals too large for any integer")
-        << std::optional(fullWith("vocals", "\"99999999999999999999\"")) << unable
-        << textsAndLines;
+        << std::optional(fullWith("vocals", "\"99999999999999999999\"")) << unable << textsAndLines;
     QTest::newRow("minimum lines past the last row")
         << std::optional(fullWith("minLineCount", "\"9\"")) << unable << FullTexts;
     QTest::newRow("minimum lines with a fraction")
         << std::optional(fullWith("minLineCount", "\"2.0\"")) << unable << FullTexts;
-    QTest::newRow("minimum lines empty") << std::optional(fullWith("minLineCount", "\"\""))
-                                         << unable << FullTexts;
+    QTest::newRow("minimum lines empty")
+        << std::optional(fullWith("minLineCount", "\"\"")) << unable << FullTexts;
     QTest::newRow("minimum lines as a JSON number")
         << std::optional(fullWith("minLineCount", "4")) << unable << FullTexts;
-    QTest::newRow("text as a JSON number") << std::optional(fullWith("tempo", "120")) << unable
-                                           << FullTexts.mid(0, 5);
-    QTest::newRow("check box as a JSON boolean") << std::optional(fullWith("Chorus", "true"))
-                                                 << unable << full.mid(0, 12);
+    QTest::newRow("text as a JSON number")
+        << std::optional(fullWith("tempo", "120")) << unable << FullTexts.mid(0, 5);
+    QTest::newRow("check box as a JSON boolean")
+        << std::optional(fullWith("Chorus", "true")) << unable << full.mid(0, 12);
     QTest::newRow("text as null") << std::optional(fullWith("author", "null")) << unable
                                   << QStringList();
 
     QTest::newRow("row with blanks and sign")
         << std::optional(QByteArray("{\"minLineCount\":\" +3 \",\"vocals\":\"0\"}")) << loaded
-        << QStringList{ "minLineCount=3", "vocals=0" };
+        << QStringList {"minLineCount=3", "vocals=0"};
     QTest::newRow("old name for minimum lines")
         << std::optional(QByteArray("{\"minLinesCount\":\"5\"}")) << loaded
-        << QStringList{ "minLineCount=5" };
+        << QStringList {"minLineCount=5"};
     QTest::newRow("new name wins over the old one")
         << std::optional(QByteArray("{\"minLinesCount\":\"5\",\"minLineCount\":\"2\"}")) << loaded
-        << QStringList{ "minLineCount=2" };
+        << QStringList {"minLineCount=2"};
     QTest::newRow("bad old name counts only without the new one")
         << std::optional(QByteArray("{\"minLinesCount\":\"x\",\"minLineCount\":\"2\"}")) << loaded
-        << QStringList{ "minLineCount=2" };
+        << QStringList {"minLineCount=2"};
     QTest::newRow("check box spellings")
         << std::optional(QByteArray("{\"Intro\":\" true \",\"Chorus\":\"TRUE\",\"PreChorus\":"
                                     "\"yes\",\"Bridge\":\"1\",\"Outro\":\"\"}"))
         << loaded
-        << QStringList{ "Intro=true", "Chorus=true", "PreChorus=false", "Bridge=false",
-                        "Outro=false" };
+        << QStringList {
+               "Intro=true", "Chorus=true", "PreChorus=false", "Bridge=false", "Outro=false"};
 }
 
 void PresetFileTest::load()
@@ -404,7 +408,7 @@ void PresetFileTest::save_unwritableFolder_reportsReason()
 
     QVERIFY(!result.succeeded);
     QVERIFY2(result.status.startsWith(QStringLiteral("Unable to save settings: ")),
-             qPrintable(result.status));
+        qPrintable(result.status));
     QVERIFY2(result.status.contains(file.NativePath()), qPrintable(result.status));
     QVERIFY(!file.Exists());
 }
@@ -424,26 +428,34 @@ void PresetFileTest::save_failingHalfWay_keepsOldPreset()
 
     QVERIFY(!result.succeeded);
     QVERIFY2(result.status.startsWith(QStringLiteral("Unable to save settings: ")),
-             qPrintable(result.status));
+        qPrintable(result.status));
     QCOMPARE(fileBytes(path("keep.preset")), old);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{ "keep.preset" });
+    QCOMPARE(
+        QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList {"keep.preset"});
 }
 
 void PresetFileTest::suggestedFileName_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("suggested");
-    QTest::newRow("empty") << "" << "Dodizo - Preset.preset";
-    QTest::newRow("blanks only") << " \t " << "Dodizo - Preset.preset";
-    QTest::newRow("trimmed and extended") << "  Rain Song  " << "Rain Song - Preset.preset";
-    QTest::newRow("a dot anywhere keeps the title alone") << " Song v1.2 " << "Song v1.2";
-    QTest::newRow("title already a preset name") << "Mine.preset" << "Mine.preset";
-    QTest::newRow("characters no file name can hold")
-        << "AC/DC: \"Live\" <1> | *?\\" << "AC_DC_ _Live_ _1_ _ ___ - Preset.preset";
-    QTest::newRow("control characters") << QStringLiteral("Line\u0001one\u007Ftwo\u009B")
-                                        << "Line_one_two_ - Preset.preset";
-    QTest::newRow("a path is flattened") << "../../etc/passwd" << ".._.._etc_passwd";
-    QTest::newRow("non-ASCII kept") << "Zoë – 夜" << "Zoë – 夜 - Preset.preset";
+    QTest::newRow("empty") << ""
+                           << "Dodizo - Preset.preset";
+    QTest::newRow("blanks only") << " \t "
+                                 << "Dodizo - Preset.preset";
+    QTest::newRow("trimmed and extended") << "  Rain Song  "
+                                          << "Rain Song - Preset.preset";
+    QTest::newRow("a dot anywhere keeps the title alone") << " Song v1.2 "
+                                                          << "Song v1.2";
+    QTest::newRow("title already a preset name") << "Mine.preset"
+                                                 << "Mine.preset";
+    QTest::newRow("characters no file name can hold") << "AC/DC: \"Live\" <1> | *?\\"
+                                                      << "AC_DC_ _Live_ _1_ _ ___ - Preset.preset";
+    QTest::newRow("control characters")
+        << QStringLiteral("Line\u0001one\u007Ftwo\u009B") << "Line_one_two_ - Preset.preset";
+    QTest::newRow("a path is flattened") << "../../etc/passwd"
+                                         << ".._.._etc_passwd";
+    QTest::newRow("non-ASCII kept") << "Zoë – 夜"
+                                    << "Zoë – 夜 - Preset.preset";
 }
 
 void PresetFileTest::suggestedFileName()
@@ -457,14 +469,22 @@ void PresetFileTest::normalizeFile_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("json") << "a.json" << "a.json";
-    QTest::newRow("preset") << "a.preset" << "a.preset";
-    QTest::newRow("endings in any letter case") << "a.JsOn" << "a.JsOn";
-    QTest::newRow("preset in capitals") << "a.PRESET" << "a.PRESET";
-    QTest::newRow("no extension gets json, never preset") << "Rain" << "Rain.json";
-    QTest::newRow("other extension kept") << "Song v1.2" << "Song v1.2.json";
-    QTest::newRow("text file") << "Rain.txt" << "Rain.txt.json";
-    QTest::newRow("ending only inside the name") << "a.preset.bak" << "a.preset.bak.json";
+    QTest::newRow("json") << "a.json"
+                          << "a.json";
+    QTest::newRow("preset") << "a.preset"
+                            << "a.preset";
+    QTest::newRow("endings in any letter case") << "a.JsOn"
+                                                << "a.JsOn";
+    QTest::newRow("preset in capitals") << "a.PRESET"
+                                        << "a.PRESET";
+    QTest::newRow("no extension gets json, never preset") << "Rain"
+                                                          << "Rain.json";
+    QTest::newRow("other extension kept") << "Song v1.2"
+                                          << "Song v1.2.json";
+    QTest::newRow("text file") << "Rain.txt"
+                               << "Rain.txt.json";
+    QTest::newRow("ending only inside the name") << "a.preset.bak"
+                                                 << "a.preset.bak.json";
 }
 
 void PresetFileTest::normalizeFile()
@@ -488,4 +508,3 @@ void PresetFileTest::normalizeFile_none_isNone()
 
 QTEST_GUILESS_MAIN(PresetFileTest)
 #include "tst_presetfile.moc"
-

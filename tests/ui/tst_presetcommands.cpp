@@ -50,22 +50,16 @@ class TestPresetCommands : public QObject {
     QStringList form() const
     {
         winMain *w = window.get();
-        return { w->txtAuthor()->Text(),
-                 w->txtPersona()->Text(),
-                 w->txtGenre()->Text(),
-                 w->txtAtmosphere()->Text(),
-                 w->txtMood()->Text(),
-                 w->txtTempo()->Text(),
-                 w->txtStyle()->Text(),
-                 w->txtTrackDescription()->Text(),
-                 w->txtVerseCount()->Text(),
-                 QString::number(w->popMinimumLines()->SelectedRowIndex()),
-                 QString::number(w->popVocal()->SelectedRowIndex()),
-                 QVariant(w->ckbIntro()->Value()).toString(),
-                 QVariant(w->ckbChorus()->Value()).toString(),
-                 QVariant(w->ckbPreChorus()->Value()).toString(),
-                 QVariant(w->ckbBridge()->Value()).toString(),
-                 QVariant(w->ckbOutro()->Value()).toString() };
+        return {w->txtAuthor()->Text(), w->txtPersona()->Text(), w->txtGenre()->Text(),
+            w->txtAtmosphere()->Text(), w->txtMood()->Text(), w->txtTempo()->Text(),
+            w->txtStyle()->Text(), w->txtTrackDescription()->Text(), w->txtVerseCount()->Text(),
+            QString::number(w->popMinimumLines()->SelectedRowIndex()),
+            QString::number(w->popVocal()->SelectedRowIndex()),
+            QVariant(w->ckbIntro()->Value()).toString(),
+            QVariant(w->ckbChorus()->Value()).toString(),
+            QVariant(w->ckbPreChorus()->Value()).toString(),
+            QVariant(w->ckbBridge()->Value()).toString(),
+            QVariant(w->ckbOutro()->Value()).toString()};
     }
 
     void fillForm()
@@ -119,18 +113,20 @@ private slots:
         QCOMPARE(request.initialFolder, QString());
 
         QCOMPARE(fileBytes(path("Night Drive - Preset.preset")),
-                 QStringLiteral("{\"author\":\"  Zoë \\\"Z\\\" Ångström  \",\"persona\":\"夜の歌い手\","
-                                "\"genre\":\"Synthwave, C:\\\\80s\",\"atmosphere\":\"Neon rain 🌧️\","
-                                "\"mood\":\"Wistful\",\"tempo\":\"96\","
-                                "\"style\":\"Analog synths,\\r\\ngated drums\","
-                                "\"trackDescription\":\"Line one\\r\\nLine \\\"two\\\"\\r\\n\","
-                                "\"verseCount\":\"3\",\"minLineCount\":\"2\",\"vocals\":\"4\","
-                                "\"Intro\":\"False\",\"Chorus\":\"True\",\"PreChorus\":\"True\","
-                                "\"Bridge\":\"False\",\"Outro\":\"True\"}")
-                     .toUtf8());
-        QCOMPARE(window->mPresetFile, std::optional(FolderItem(path("Night Drive - Preset.preset"))));
+            QStringLiteral(
+                "{\"author\":\"  Zoë \\\"Z\\\" Ångström  \",\"persona\":\"夜の歌い手\","
+                "\"genre\":\"Synthwave, C:\\\\80s\",\"atmosphere\":\"Neon rain 🌧️\","
+                "\"mood\":\"Wistful\",\"tempo\":\"96\","
+                "\"style\":\"Analog synths,\\r\\ngated drums\","
+                "\"trackDescription\":\"Line one\\r\\nLine \\\"two\\\"\\r\\n\","
+                "\"verseCount\":\"3\",\"minLineCount\":\"2\",\"vocals\":\"4\","
+                "\"Intro\":\"False\",\"Chorus\":\"True\",\"PreChorus\":\"True\","
+                "\"Bridge\":\"False\",\"Outro\":\"True\"}")
+                .toUtf8());
+        QCOMPARE(
+            window->mPresetFile, std::optional(FolderItem(path("Night Drive - Preset.preset"))));
         QCOMPARE(status(), QStringLiteral("Presets saved."));
-        QCOMPARE(log.lines(), QStringList{ "Presets saved." });
+        QCOMPARE(log.lines(), QStringList {"Presets saved."});
     }
 
     void savePresets_thenLoadIntoFreshWindow_restoresTheForm()
@@ -158,15 +154,26 @@ private slots:
         QTest::addColumn<QString>("suggested");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("empty title") << "" << "Dodizo - Preset.preset" << "Mine" << "Mine.json";
-        QTest::newRow("title with a dot")
-            << " Song v1.2 " << "Song v1.2" << "Song v1.2" << "Song v1.2.json";
-        QTest::newRow("title that is a preset name")
-            << "Mine.preset" << "Mine.preset" << "Mine.preset" << "Mine.preset";
-        QTest::newRow("json in capitals kept") << "Rain" << "Rain - Preset.preset" << "Rain.JSON"
-                                              << "Rain.JSON";
+        QTest::newRow("empty title") << ""
+                                     << "Dodizo - Preset.preset"
+                                     << "Mine"
+                                     << "Mine.json";
+        QTest::newRow("title with a dot") << " Song v1.2 "
+                                          << "Song v1.2"
+                                          << "Song v1.2"
+                                          << "Song v1.2.json";
+        QTest::newRow("title that is a preset name") << "Mine.preset"
+                                                     << "Mine.preset"
+                                                     << "Mine.preset"
+                                                     << "Mine.preset";
+        QTest::newRow("json in capitals kept") << "Rain"
+                                               << "Rain - Preset.preset"
+                                               << "Rain.JSON"
+                                               << "Rain.JSON";
         QTest::newRow("title from a reply with forbidden characters")
-            << "AC/DC: Live?" << "AC_DC_ Live_ - Preset.preset" << "AC_DC_ Live_ - Preset.preset"
+            << "AC/DC: Live?"
+            << "AC_DC_ Live_ - Preset.preset"
+            << "AC_DC_ Live_ - Preset.preset"
             << "AC_DC_ Live_ - Preset.preset";
     }
 
@@ -182,7 +189,7 @@ private slots:
         click(window->btnSavePresets());
 
         QCOMPARE(desktop.fileDialogs().at(0).suggestedFileName, suggested);
-        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{ saved });
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList {saved});
         QCOMPARE(window->mPresetFile, std::optional(FolderItem(path(saved))));
     }
 
@@ -211,7 +218,7 @@ private slots:
         QCOMPARE(styleWhileOpen, expected);
         QCOMPARE(window->txtStyle()->TextColor(), cleared ? Black : Grey);
         QVERIFY2(fileBytes(path("a.preset")).contains("\"style\":\"" + expected.toUtf8() + "\""),
-                 fileBytes(path("a.preset")).constData());
+            fileBytes(path("a.preset")).constData());
     }
 
     void savePresetsButton_cancelled_clearsPlaceholderAndNothingElse()
@@ -240,15 +247,16 @@ private slots:
 
         QCOMPARE(window->txtStyle()->Text(), Placeholder);
         QCOMPARE(window->txtStyle()->TextColor(), Grey);
-        QVERIFY(fileBytes(path("menu.preset")).contains("\"style\":\"" + Placeholder.toUtf8() + "\""));
+        QVERIFY(
+            fileBytes(path("menu.preset")).contains("\"style\":\"" + Placeholder.toUtf8() + "\""));
     }
 
     void loadPresets_appliesTheFileAndLeavesStyleColour()
     {
         QVERIFY(writeBytes(path("in.preset"),
-                           "\xEF\xBB\xBF{\"songName\":\"ignored\",\"author\":\"Ann\",\"style\":\"Jazz\\nswing\","
-                           "\"minLinesCount\":\"5\",\"vocals\":\"3\",\"Intro\":\" false \","
-                           "\"Outro\":\"TRUE\"}"));
+            "\xEF\xBB\xBF{\"songName\":\"ignored\",\"author\":\"Ann\",\"style\":\"Jazz\\nswing\","
+            "\"minLinesCount\":\"5\",\"vocals\":\"3\",\"Intro\":\" false \","
+            "\"Outro\":\"TRUE\"}"));
         window->ckbOutro()->SetValue(false);
         QString styleWhileOpen;
         desktop.whileNextDialogIsOpen([&] { styleWhileOpen = window->txtStyle()->Text(); });
@@ -279,8 +287,8 @@ private slots:
     void loadPresets_refusedVocals_keepsWhatWasAppliedAndTheLastFile()
     {
         QVERIFY(writeBytes(path("bad.preset"),
-                           "{\"author\":\"Ann\",\"verseCount\":\"1\",\"minLineCount\":\"0\","
-                           "\"vocals\":\"Female\",\"Intro\":\"False\"}"));
+            "{\"author\":\"Ann\",\"verseCount\":\"1\",\"minLineCount\":\"0\","
+            "\"vocals\":\"Female\",\"Intro\":\"False\"}"));
         const std::optional<FolderItem> last = FolderItem(path("last.preset"));
         window->mPresetFile = last;
         window->popVocal()->SetSelectedRowIndex(2);
@@ -362,8 +370,8 @@ private slots:
         desktop.answerNextFileDialog(path("missing/out.preset"));
         click(window->btnSavePresets());
         QVERIFY2(status().startsWith(QStringLiteral("Unable to save settings: Could not create \"")
-                                     + QDir::toNativeSeparators(path("missing/out.preset"))),
-                 qPrintable(status()));
+                     + QDir::toNativeSeparators(path("missing/out.preset"))),
+            qPrintable(status()));
         desktop.cancelNextFileDialog();
         window->PromptLoadPresets();
         desktop.cancelNextFileDialog();
@@ -385,8 +393,8 @@ private slots:
     {
         window->txtSongName()->SetText(QStringLiteral("  Rain: Part 2 "));
         window->mActiveFormat = QStringLiteral("MiniMax");
-        window->txtDodizoResults()->SetText(
-            QStringLiteral("[Title: Rain]\r\n\r\nDodizo\r\n======\r\n[Verse]\r\nDrops “fall” 🌧️"));
+        window->txtDodizoResults()->SetText(QStringLiteral(
+            "[Title: Rain]\r\n\r\nDodizo\r\n======\r\n[Verse]\r\nDrops “fall” 🌧️"));
         desktop.answerNextFileDialog(path("rain"));
 
         click(window->btnSave());
@@ -395,13 +403,16 @@ private slots:
         QCOMPARE(request.kind, FileDialogRequest::Kind::Save);
         QCOMPARE(request.title, QStringLiteral("Save Dodizo"));
         QCOMPARE(request.filter, QStringLiteral("text/plain"));
-        QCOMPARE(request.suggestedFileName, QStringLiteral("  Rain_ Part 2  - MiniMax - Dodizo.txt"));
+        QCOMPARE(
+            request.suggestedFileName, QStringLiteral("  Rain_ Part 2  - MiniMax - Dodizo.txt"));
         QCOMPARE(request.initialFolder, QString());
         QCOMPARE(fileBytes(path("rain")),
-                 QStringLiteral("[Title: Rain]\r\n\r\nDodizo\r\n======\r\n[Verse]\r\nDrops “fall” 🌧️")
-                     .toUtf8());
+            QStringLiteral(
+                "[Title: Rain]\r\n\r\nDodizo\r\n======\r\n[Verse]\r\nDrops “fall” 🌧️")
+                .toUtf8());
         QCOMPARE(window->mLyricFile, std::optional(FolderItem(path("rain"))));
-        QCOMPARE(status(), QStringLiteral("Dodizo saved to: ") + QDir::toNativeSeparators(path("rain")));
+        QCOMPARE(
+            status(), QStringLiteral("Dodizo saved to: ") + QDir::toNativeSeparators(path("rain")));
 
         desktop.answerNextFileDialog(path("rain"));
         window->txtDodizoResults()->SetText(QString());
@@ -445,11 +456,11 @@ private slots:
 
         QCOMPARE(window->mLyricFile, std::optional(FolderItem(path("song.txt"))));
         QCOMPARE(fileBytes(path("song.txt")), QByteArray("first"));
-        QCOMPARE(status(), QStringLiteral("Failed to save dodizo: Could not create "
-                                          "\"/proc/song.txt\": No such file or directory."));
+        QCOMPARE(status(),
+            QStringLiteral("Failed to save dodizo: Could not create "
+                           "\"/proc/song.txt\": No such file or directory."));
     }
 };
 
 QTEST_MAIN(TestPresetCommands)
 #include "tst_presetcommands.moc"
-

@@ -124,8 +124,7 @@ void winMain::_CreateControls0()
     // The grey style text is the field's real text, not a hint: it marks a
     // style the user has not filled in.
     auto *style = textArea(this, QStringLiteral("txtStyle"), {626, 107, 364, 65, Top | Right, 24},
-        QColor(0x55, 0x55, 0x55), 13,
-        winMain::StylePlaceholderText());
+        QColor(0x55, 0x55, 0x55), 13, winMain::StylePlaceholderText());
     style->MouseDown = [this](DesktopTextArea *sender, int x, int y) {
         return txtStyle_MouseDown(sender, x, y);
     };

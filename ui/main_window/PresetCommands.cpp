@@ -30,8 +30,7 @@ void setInitialFolder(FileDialog &dialog, const std::optional<FolderItem> &lastF
 
 // Puts a preset's values into the form's controls, one at a time, so that
 // a member that fails leaves the ones before it in place.
-class FormTarget final : public PresetFile::Target
-{
+class FormTarget final : public PresetFile::Target {
 public:
     explicit FormTarget(winMain &window)
         : m_window(window)
@@ -42,17 +41,36 @@ public:
     {
         using PresetFile::Field;
         switch (field) {
-        case Field::Author: REQUIRED(m_window, txtAuthor)->SetText(text); break;
-        case Field::Persona: REQUIRED(m_window, txtPersona)->SetText(text); break;
-        case Field::Genre: REQUIRED(m_window, txtGenre)->SetText(text); break;
-        case Field::Atmosphere: REQUIRED(m_window, txtAtmosphere)->SetText(text); break;
-        case Field::Mood: REQUIRED(m_window, txtMood)->SetText(text); break;
-        case Field::Tempo: REQUIRED(m_window, txtTempo)->SetText(text); break;
+        case Field::Author:
+            REQUIRED(m_window, txtAuthor)->SetText(text);
+            break;
+        case Field::Persona:
+            REQUIRED(m_window, txtPersona)->SetText(text);
+            break;
+        case Field::Genre:
+            REQUIRED(m_window, txtGenre)->SetText(text);
+            break;
+        case Field::Atmosphere:
+            REQUIRED(m_window, txtAtmosphere)->SetText(text);
+            break;
+        case Field::Mood:
+            REQUIRED(m_window, txtMood)->SetText(text);
+            break;
+        case Field::Tempo:
+            REQUIRED(m_window, txtTempo)->SetText(text);
+            break;
         // The text alone: a style loaded over the grey placeholder stays grey.
-        case Field::Style: REQUIRED(m_window, txtStyle)->SetText(text); break;
-        case Field::TrackDescription: REQUIRED(m_window, txtTrackDescription)->SetText(text); break;
-        case Field::VerseCount: REQUIRED(m_window, txtVerseCount)->SetText(text); break;
-        default: throw JSONException(QStringLiteral("Not a text field of the preset."));
+        case Field::Style:
+            REQUIRED(m_window, txtStyle)->SetText(text);
+            break;
+        case Field::TrackDescription:
+            REQUIRED(m_window, txtTrackDescription)->SetText(text);
+            break;
+        case Field::VerseCount:
+            REQUIRED(m_window, txtVerseCount)->SetText(text);
+            break;
+        default:
+            throw JSONException(QStringLiteral("Not a text field of the preset."));
         }
     }
 
@@ -70,12 +88,23 @@ public:
     {
         using PresetFile::Field;
         switch (field) {
-        case Field::Intro: REQUIRED(m_window, ckbIntro)->SetValue(checked); break;
-        case Field::Chorus: REQUIRED(m_window, ckbChorus)->SetValue(checked); break;
-        case Field::PreChorus: REQUIRED(m_window, ckbPreChorus)->SetValue(checked); break;
-        case Field::Bridge: REQUIRED(m_window, ckbBridge)->SetValue(checked); break;
-        case Field::Outro: REQUIRED(m_window, ckbOutro)->SetValue(checked); break;
-        default: throw JSONException(QStringLiteral("Not a check box of the preset."));
+        case Field::Intro:
+            REQUIRED(m_window, ckbIntro)->SetValue(checked);
+            break;
+        case Field::Chorus:
+            REQUIRED(m_window, ckbChorus)->SetValue(checked);
+            break;
+        case Field::PreChorus:
+            REQUIRED(m_window, ckbPreChorus)->SetValue(checked);
+            break;
+        case Field::Bridge:
+            REQUIRED(m_window, ckbBridge)->SetValue(checked);
+            break;
+        case Field::Outro:
+            REQUIRED(m_window, ckbOutro)->SetValue(checked);
+            break;
+        default:
+            throw JSONException(QStringLiteral("Not a check box of the preset."));
         }
     }
 
@@ -136,7 +165,8 @@ void winMain::PromptSavePresets()
     SaveFileDialog dialog;
     dialog.SetTitle(QStringLiteral("Save Presets"));
     dialog.SetFilter(FileTypeGroup1::Preset());
-    dialog.SetSuggestedFileName(PresetFile::suggestedFileName(REQUIRED(*this, txtSongName)->Text()));
+    dialog.SetSuggestedFileName(
+        PresetFile::suggestedFileName(REQUIRED(*this, txtSongName)->Text()));
     setInitialFolder(dialog, mPresetFile);
     const std::optional<FolderItem> file = NormalizePresetFile(dialog.ShowModal());
     if (!file)

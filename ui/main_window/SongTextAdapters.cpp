@@ -30,7 +30,8 @@ SongText::SongForm winMain::CurrentSongForm() const
     form.popMinimumLinesSelectedRowText =
         requiredControl(popMinimumLines(), "popMinimumLines")->SelectedRowText();
     form.txtStyle = requiredControl(txtStyle(), "txtStyle")->Text();
-    form.txtTrackDescription = requiredControl(txtTrackDescription(), "txtTrackDescription")->Text();
+    form.txtTrackDescription =
+        requiredControl(txtTrackDescription(), "txtTrackDescription")->Text();
     form.ckbIntro = requiredControl(ckbIntro(), "ckbIntro")->Value();
     form.ckbPreChorus = requiredControl(ckbPreChorus(), "ckbPreChorus")->Value();
     form.ckbChorus = requiredControl(ckbChorus(), "ckbChorus")->Value();
