@@ -1,6 +1,6 @@
 #include "ui/main_window/winMain.h"
 
-#include "ui/main_window/RequiredControl.h"
+#include "ui/controls/RequiredControl.h"
 
 #include "platform/Exceptions.h"
 #include "platform/widgets/Clipboard.h"

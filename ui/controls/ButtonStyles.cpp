@@ -1,4 +1,4 @@
-#include "ui/styles/ButtonStyles.h"
+#include "ui/controls/ButtonStyles.h"
 
 #include "platform/widgets/DesktopCustomButton.h"
 

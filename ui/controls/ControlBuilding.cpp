@@ -1,10 +1,10 @@
-#include "ui/main_window/ControlBuilding.h"
+#include "ui/controls/ControlBuilding.h"
 
 #include "platform/widgets/DesktopCustomButton.h"
 #include "platform/widgets/DesktopLabel.h"
 #include "platform/widgets/DesktopTextField.h"
 #include "platform/widgets/DesktopWindow.h"
-#include "ui/styles/ButtonStyles.h"
+#include "ui/controls/ButtonStyles.h"
 
 namespace ControlBuilding {
 

@@ -10,7 +10,7 @@ class DesktopTextField;
 class DesktopWindow;
 enum class ButtonStyle;
 
-// The steps every control of the main window is built by: create it,
+// The steps every control of every window is built by: create it,
 // register it under its name, set its colours, then its design-time
 // values; the caller attaches its handlers last, so setting the initial
 // values runs no handler.
@@ -28,7 +28,7 @@ struct Place {
     int tabIndex;
 };
 
-// Position, size, anchors and tab index; no control of the main window is
+// Position, size, anchors and tab index; no control the builders make is
 // a tab stop. Enabled and visible, no tooltip.
 void place(DesktopUIControl *control, const Place &where);
 void useFont(DesktopUIControl *control, const QString &name, double size, bool bold);

@@ -13,7 +13,7 @@ Control *requiredControl(Control *control, const char *name)
 {
     if (!control)
         throw NilObjectException(
-            QStringLiteral("The main window has no control %1.").arg(QLatin1String(name)));
+            QStringLiteral("The window has no control %1.").arg(QLatin1String(name)));
     return control;
 }
 
