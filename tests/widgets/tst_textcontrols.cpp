@@ -252,10 +252,13 @@ private slots:
     void fonts_systemNameAndDefaultSize()
     {
         DesktopLabel label;
+        // The system font is one named family, never the machine's default.
         label.SetFontName(QStringLiteral("System"));
         label.SetFontSize(0);
-        QCOMPARE(label.font().family(), QApplication::font().family());
+        QCOMPARE(label.font().family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(label.font().pointSizeF(), QApplication::font().pointSizeF());
+        label.SetFontName(QString());
+        QCOMPARE(label.font().family(), QStringLiteral("Liberation Sans"));
         label.SetFontName(QStringLiteral("Calibri"));
         label.SetFontSize(14);
         label.SetBold(true);
