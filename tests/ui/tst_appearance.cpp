@@ -3,6 +3,7 @@
 #include "platform/widgets/DesktopCustomButton.h"
 #include "platform/widgets/DesktopLabel.h"
 #include "platform/widgets/DesktopPopupMenu.h"
+#include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "ui/main_window/winMain.h"
 
@@ -61,7 +62,7 @@ Caption captionOf(QWidget *widget)
 
 } // namespace
 
-class TestCaptions : public QObject {
+class TestAppearance : public QObject {
     Q_OBJECT
 
     winMain *window = nullptr;
@@ -111,7 +112,20 @@ private slots:
         for (const char *name : {"lblHeading", "ckbPreChorus", "btnGenerate"})
             QVERIFY2(measured.contains(QLatin1String(name)), name);
     }
+
+    void mainWindow_textAreasHideTheirSelectionWithoutTheFocus()
+    {
+        QStringList areas;
+        for (DesktopUIControl *control : window->Controls()) {
+            if (auto *area = dynamic_cast<DesktopTextArea *>(control)) {
+                areas << area->objectName();
+                QVERIFY2(area->HideSelection(), qPrintable(area->objectName()));
+            }
+        }
+        QVERIFY(areas.contains(QStringLiteral("txtDodizoResults")));
+        QVERIFY(areas.contains(QStringLiteral("txtStyle")));
+    }
 };
 
-QTEST_MAIN(TestCaptions)
-#include "tst_captions.moc"
+QTEST_MAIN(TestAppearance)
+#include "tst_appearance.moc"
