@@ -147,6 +147,7 @@ private slots:
 
     void save_unwritableFolder_reportsReason();
     void save_failingHalfWay_keepsOldPreset();
+    void save_smallPresetOnFullDisk_reportsReasonAndKeepsOldPreset();
 
     void suggestedFileName_data();
     void suggestedFileName();
@@ -429,6 +430,28 @@ void PresetFileTest::save_failingHalfWay_keepsOldPreset()
     QVERIFY(!result.succeeded);
     QVERIFY2(result.status.startsWith(QStringLiteral("Unable to save settings: ")),
         qPrintable(result.status));
+    QCOMPARE(fileBytes(path("keep.preset")), old);
+    QCOMPARE(
+        QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList {"keep.preset"});
+}
+
+void PresetFileTest::save_smallPresetOnFullDisk_reportsReasonAndKeepsOldPreset()
+{
+    const QByteArray old = preset(FullMembers);
+    QVERIFY(writeBytes(path("keep.preset"), old));
+    const FolderItem file(path("keep.preset"));
+
+    FileResult result;
+    {
+        // Less room than the few hundred bytes of an ordinary preset.
+        const FileSizeLimit limit(100);
+        result = PresetFile::save(file, initialForm());
+    }
+
+    QVERIFY(!result.succeeded);
+    QCOMPARE(result.status,
+        QStringLiteral("Unable to save settings: Could not write \"%1\": File too large.")
+            .arg(file.NativePath()));
     QCOMPARE(fileBytes(path("keep.preset")), old);
     QCOMPARE(
         QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList {"keep.preset"});

@@ -6,8 +6,8 @@
 #include "platform/widgets/DesktopRectangle.h"
 #include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/DesktopTextField.h"
-#include "ui/controls/ControlBuilding.h"
 #include "ui/controls/ButtonStyles.h"
+#include "ui/controls/ControlBuilding.h"
 
 using namespace ControlBuilding;
 
