@@ -1,17 +1,15 @@
-#include "platform/Settings.h"
 #include "platform/widgets/DesktopCheckBox.h"
 #include "platform/widgets/DesktopCustomButton.h"
 #include "platform/widgets/DesktopLabel.h"
 #include "platform/widgets/DesktopPopupMenu.h"
 #include "platform/widgets/DesktopTextArea.h"
-#include "platform/widgets/WindowRegistry.h"
+#include "tests/fixtures/WindowFixture.h"
 #include "ui/main_window/winMain.h"
 
 #include <QFontInfo>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -65,18 +63,13 @@ Caption captionOf(QWidget *widget)
 class TestAppearance : public QObject {
     Q_OBJECT
 
+    WindowFixture ui;
     winMain *window = nullptr;
-    QTemporaryDir settingsDir;
 
 private slots:
-    void initTestCase()
-    {
-        // Never read the user's own configuration.
-        Settings::setFilePathForTesting(settingsDir.filePath(QStringLiteral("none.ini")));
-        window = winMain::Instance();
-    }
+    void init() { window = ui.mainWindow(); }
 
-    void cleanupTestCase() { delete WindowRegistry::Existing<winMain>(); }
+    void cleanup() { ui.reset(); }
 
     void mainWindow_everyCaptionFitsItsBoxInTheInstalledFonts()
     {
