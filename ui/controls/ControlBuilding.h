@@ -51,7 +51,8 @@ DesktopTextField *textField(DesktopWindow *window, const QString &name, const Pl
     const QString &text, const QString &hint);
 
 // A multi-line plain-text area, white, with a border and a vertical scroll
-// bar, Calibri regular; long lines wrap, and Tab types no tab character.
+// bar, Calibri regular; long lines wrap, Tab types no tab character, and
+// the selection hides while the area lacks the focus.
 DesktopTextArea *textArea(DesktopWindow *window, const QString &name, const Place &where,
     const QColor &textColor, double fontSize, const QString &text);
 
