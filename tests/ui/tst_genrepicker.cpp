@@ -1,5 +1,3 @@
-#include "platform/DebugLog.h"
-#include "platform/Settings.h"
 #include "platform/widgets/DesktopCustomButton.h"
 #include "platform/widgets/DesktopLabel.h"
 #include "platform/widgets/DesktopPopupMenu.h"
@@ -7,12 +5,12 @@
 #include "platform/widgets/DesktopTextField.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "tests/fakes/FakeChatService.h"
+#include "tests/fixtures/WindowFixture.h"
 #include "ui/main_window/winMain.h"
 #include "ui/pickers/winGenre.h"
 
 #include <QApplication>
 #include <QPointer>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -90,17 +88,11 @@ int visibleTopLevelWindows()
 class TestGenrePicker : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsDir;
+    WindowFixture ui;
     std::optional<FakeChatService> service;
-    std::optional<DebugLogCapture> log;
     winMain *window = nullptr;
 
-    void press(DesktopCustomButton *button)
-    {
-        QVERIFY(button);
-        QVERIFY(button->Enabled());
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
-    }
+    static void press(QWidget *button) { WindowFixture::press(button); }
 
     DesktopCustomButton *useButton(winGenre *picker, const QString &key)
     {
@@ -126,7 +118,7 @@ class TestGenrePicker : public QObject {
     // The picker the "•••" button opens or brings forward.
     winGenre *pressGenreButton()
     {
-        QTest::mouseClick(window->btnGenre(), Qt::LeftButton, {}, QPoint(10, 10));
+        press(window->btnGenre());
         return WindowRegistry::Existing<winGenre>();
     }
 
@@ -143,7 +135,6 @@ class TestGenrePicker : public QObject {
 private slots:
     void initTestCase()
     {
-        Settings::setFilePathForTesting(settingsDir.filePath(QStringLiteral("none.ini")));
         service.emplace();
         QVERIFY(service->isListening());
         qputenv("GROQ_BASE_URL", service->baseUrl().toUtf8());
@@ -152,9 +143,9 @@ private slots:
 
     void init()
     {
-        log.emplace();
-        window = winMain::Instance();
+        window = ui.mainWindow();
         QVERIFY(window);
+        ui.resetForm();
     }
 
     void cleanup()
@@ -162,15 +153,11 @@ private slots:
         if (winGenre *picker = WindowRegistry::Existing<winGenre>())
             picker->close();
         QTest::qWait(0);
-        // Deleting does not close the main window, so its closing handler,
-        // which quits the program, does not run.
-        delete window;
+        ui.closeMainWindow();
         window = nullptr;
-        log.reset();
+        ui.reset();
         service->reset();
     }
-
-    void cleanupTestCase() { Settings::setFilePathForTesting(QString()); }
 
     void genreButton_opensPickerWithTheFieldCopied_data()
     {
@@ -432,7 +419,7 @@ private slots:
 
         QCOMPARE(window->txtGenre()->Text(), QStringLiteral("Jazz, Atmospheric"));
         QVERIFY(!window->btnGenerate()->Enabled());
-        QTRY_VERIFY_WITH_TIMEOUT(window->btnGenerate()->Enabled(), 10000);
+        QVERIFY(WindowFixture::waitFor([this] { return window->btnGenerate()->Enabled(); }));
         QCOMPARE(window->txtGenre()->Text(), QStringLiteral("Jazz, Atmospheric"));
     }
 
