@@ -47,6 +47,10 @@ public:
     // Without a horizontal scroll bar long lines wrap at the area's width.
     bool HasHorizontalScrollbar() const;
     void SetHasHorizontalScrollbar(bool has);
+    // Whether the selection disappears while the area lacks the focus; on
+    // by default. The selection itself is kept either way.
+    bool HideSelection() const { return m_hideSelection; }
+    void SetHideSelection(bool hide);
     // Whether the Tab key types a tab character; when off it moves the focus.
     bool AllowTabs() const { return m_allowTabs; }
     void SetAllowTabs(bool allow);
@@ -83,8 +87,10 @@ private:
     bool m_pendingIsText = true;
     bool m_settingText = false;
     QTimer *m_pendingTimer = nullptr;
+    void applySelectionColors(QPalette &colors) const;
 
     QColor m_textColor;
     QColor m_backgroundColor;
     bool m_allowTabs = false;
+    bool m_hideSelection = true;
 };

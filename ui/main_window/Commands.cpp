@@ -12,12 +12,13 @@
 #include "platform/widgets/DesktopTextField.h"
 #include "platform/widgets/MessageDialog.h"
 #include "platform/widgets/System.h"
+#include "ui/pickers/winGenre.h"
 
 #include <QCoreApplication>
 
 // The window's commands that are neither a generation nor a file: COPY,
 // Clear Dodizo, the picker buttons, and the menu commands with their
-// binding and the members that reach each menu item by name.
+// binding.
 
 void winMain::btnCopy_Pressed(DesktopCustomButton *)
 {
@@ -26,10 +27,13 @@ void winMain::btnCopy_Pressed(DesktopCustomButton *)
     clipboard.Close();
 }
 
-// The genre, mood and style pickers open from these buttons once those
-// windows exist; until then the buttons do nothing.
-void winMain::btnGenre_Pressed(DesktopCustomButton *) { }
+void winMain::btnGenre_Pressed(DesktopCustomButton *)
+{
+    winGenre::Instance()->Show();
+}
 
+// The mood and style pickers open from these buttons once those windows
+// exist; until then the buttons do nothing.
 void winMain::btnMood_Pressed(DesktopCustomButton *) { }
 
 void winMain::btnStyle_Pressed(DesktopCustomButton *) { }
@@ -150,127 +154,4 @@ void winMain::AddMenuHandlers()
     bind(QStringLiteral("HelpHowtoUseSuno"), &winMain::_HelpHowtoUseSuno_Action);
     bind(QStringLiteral("HelpLicenseAgreement"), &winMain::_HelpLicenseAgreement_Action);
     bind(QStringLiteral("HelpUserDocumentation"), &winMain::_HelpUserDocumentation_Action);
-}
-
-DesktopMenuItem *winMain::menuItem(const QString &name) const
-{
-    DesktopMenuBar *bar = DesktopMenuBar::Of(MenuBar());
-    if (!bar)
-        throw NilObjectException(QStringLiteral("The window has no menu bar."));
-    return bar->FindItem(name);
-}
-
-DesktopMenuItem *winMain::HelpMenu() const
-{
-    return menuItem(QStringLiteral("HelpMenu"));
-}
-
-DesktopMenuItem *winMain::HelpLicenseAgreement() const
-{
-    return menuItem(QStringLiteral("HelpLicenseAgreement"));
-}
-
-DesktopMenuItem *winMain::HelpAbout() const
-{
-    return menuItem(QStringLiteral("HelpAbout"));
-}
-
-DesktopMenuItem *winMain::UntitledSeparator0() const
-{
-    return menuItem(QStringLiteral("UntitledSeparator0"));
-}
-
-DesktopMenuItem *winMain::HelpHowtoUseSuno() const
-{
-    return menuItem(QStringLiteral("HelpHowtoUseSuno"));
-}
-
-DesktopMenuItem *winMain::HelpHowtoUseAILyricMetatagsMasterGuide() const
-{
-    return menuItem(QStringLiteral("HelpHowtoUseAILyricMetatagsMasterGuide"));
-}
-
-DesktopMenuItem *winMain::HelpUserDocumentation() const
-{
-    return menuItem(QStringLiteral("HelpUserDocumentation"));
-}
-
-DesktopMenuItem *winMain::EditMenu() const
-{
-    return menuItem(QStringLiteral("EditMenu"));
-}
-
-DesktopMenuItem *winMain::EditClaerAll() const
-{
-    return menuItem(QStringLiteral("EditClaerAll"));
-}
-
-DesktopMenuItem *winMain::UntitledSeparator() const
-{
-    return menuItem(QStringLiteral("UntitledSeparator"));
-}
-
-DesktopMenuItem *winMain::EditSelectAll() const
-{
-    return menuItem(QStringLiteral("EditSelectAll"));
-}
-
-DesktopMenuItem *winMain::EditSeparator2() const
-{
-    return menuItem(QStringLiteral("EditSeparator2"));
-}
-
-DesktopMenuItem *winMain::EditClear() const
-{
-    return menuItem(QStringLiteral("EditClear"));
-}
-
-DesktopMenuItem *winMain::EditPaste() const
-{
-    return menuItem(QStringLiteral("EditPaste"));
-}
-
-DesktopMenuItem *winMain::EditCopy() const
-{
-    return menuItem(QStringLiteral("EditCopy"));
-}
-
-DesktopMenuItem *winMain::EditCut() const
-{
-    return menuItem(QStringLiteral("EditCut"));
-}
-
-DesktopMenuItem *winMain::EditSeparator1() const
-{
-    return menuItem(QStringLiteral("EditSeparator1"));
-}
-
-DesktopMenuItem *winMain::EditUndo() const
-{
-    return menuItem(QStringLiteral("EditUndo"));
-}
-
-DesktopMenuItem *winMain::FileMenu() const
-{
-    return menuItem(QStringLiteral("FileMenu"));
-}
-
-DesktopQuitMenuItem *winMain::FileQuit() const
-{
-    return dynamic_cast<DesktopQuitMenuItem *>(menuItem(QStringLiteral("FileQuit")));
-}
-
-DesktopMenuItem *winMain::FileSeparatorPresets() const
-{
-    return menuItem(QStringLiteral("FileSeparatorPresets"));
-}
-
-DesktopMenuItem *winMain::FileSavePresets() const
-{
-    return menuItem(QStringLiteral("FileSavePresets"));
-}
-
-DesktopMenuItem *winMain::FileLoadPresets() const
-{
-    return menuItem(QStringLiteral("FileLoadPresets"));
 }
