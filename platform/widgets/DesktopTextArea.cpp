@@ -20,7 +20,7 @@ namespace {
 // A text of this size goes into the document at once; the rest of a longer
 // one follows in slices of SliceSize, as many as fit in TurnBudgetMs per
 // turn of the event loop. Qt takes in about ten characters a microsecond.
-constexpr qsizetype ImmediateSize = 64 * 1024;
+constexpr qsizetype ImmediateSize = 16 * 1024;
 constexpr qsizetype SliceSize = 16 * 1024;
 constexpr qint64 TurnBudgetMs = 8;
 
@@ -41,12 +41,12 @@ bool isSeparator(char16_t c)
 
 // The text as Text() gives it back once the document holds it: every line
 // break as CR LF. A text that already has CR LF alone comes back shared,
-// without a copy.
-QString readBackForm(const QString &text)
+// without a copy. The characters before from are known to need no change.
+QString readBackForm(const QString &text, qsizetype from)
 {
     const char16_t *data = QStringView(text).utf16();
     const qsizetype size = text.size();
-    qsizetype i = 0;
+    qsizetype i = from;
     for (; i < size; ++i) {
         const char16_t c = data[i];
         if (!mayBreakLine(c))
@@ -163,13 +163,19 @@ void DesktopTextArea::SetText(const QString &text)
 void DesktopTextArea::replaceAfterSharedStart(const QString &text)
 {
     m_pendingTimer->stop();
-    const QString shown = readBackForm(text);
+    // The start that the new text shares with the text shown reads back as
+    // it is: only the rest is looked at.
+    qsizetype shared = 0;
+    if (m_textKnown && m_pendingIsText)
+        shared = sharedStart(m_text, text);
+    // A CR without its LF must be seen as the lone CR it is.
+    if (shared > 0 && text.at(shared - 1) == u'\r')
+        --shared;
+    const QString shown = readBackForm(text, shared);
     // Only a text with nothing but CR LF line ends is the same in both
     // forms, so that positions in one are positions in the other.
     const bool sameForms = shown.size() == text.size();
-    qsizetype kept = 0;
-    if (m_textKnown && m_pendingIsText && sameForms)
-        kept = sharedStart(QStringView(m_pending).left(m_pendingFrom), shown);
+    const qsizetype kept = sameForms ? qMin(shared, m_pendingFrom) : 0;
 
     const QString previous = m_pending;
     const qsizetype previousFrom = m_pendingFrom;
