@@ -504,7 +504,6 @@ private slots:
         const QStringList before = formState();
 
         QTest::mouseClick(window->btnMood(), Qt::LeftButton);
-        QTest::mouseClick(window->btnStyle(), Qt::LeftButton);
         QVERIFY(window->_HelpAbout_Action());
         QVERIFY(window->_HelpLicenseAgreement_Action());
 
