@@ -9,6 +9,7 @@ packages=(
     nlohmann-json3-dev libbenchmark-dev
     fonts-crosextra-carlito
     xdg-utils
+    desktop-file-utils binutils-mingw-w64-x86-64
 )
 
 missing=()
