@@ -6,8 +6,8 @@
 #include "platform/widgets/DesktopRectangle.h"
 #include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/DesktopTextField.h"
-#include "ui/controls/ControlBuilding.h"
 #include "ui/controls/ButtonStyles.h"
+#include "ui/controls/ControlBuilding.h"
 
 using namespace ControlBuilding;
 
@@ -29,6 +29,7 @@ DesktopTextArea *textArea(winMain *window, const QString &name, const Place &whe
     control->SetHasHorizontalScrollbar(false);
     control->SetReadOnly(false);
     control->SetAllowTabs(false);
+    control->SetHideSelection(true);
     control->SetText(text);
     return control;
 }
