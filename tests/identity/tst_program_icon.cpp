@@ -1,7 +1,5 @@
 #include "app/Startup.h"
-#include "platform/DebugLog.h"
-#include "platform/widgets/WindowRegistry.h"
-#include "tests/fakes/widgets/ScriptedDesktop.h"
+#include "tests/fixtures/WindowFixture.h"
 #include "ui/main_window/winMain.h"
 
 #include <QApplication>
@@ -73,10 +71,12 @@ class TestProgramIcon : public QObject {
 private slots:
     void startup_givesEveryWindowTheProgramIcon()
     {
-        ScriptedDesktop desktop;
-        DebugLogCapture log;
-        const std::unique_ptr<App> app = StartApplication();
-        winMain *window = winMain::Instance();
+        // The window goes before the application object, as when the
+        // program quits.
+        std::unique_ptr<App> app;
+        WindowFixture ui;
+        app = StartApplication();
+        winMain *window = ui.mainWindow();
 
         const QIcon icon = window->windowIcon();
         QList<QSize> sizes = icon.availableSizes();
@@ -93,9 +93,6 @@ private slots:
         // Windows opened later (pickers, the about box) get it too.
         QWidget later;
         QCOMPARE(later.windowIcon().cacheKey(), icon.cacheKey());
-
-        delete WindowRegistry::Existing<winMain>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void icoFile_holdsEachImageAtItsSizeAndDepth_data()
