@@ -12,6 +12,7 @@
 #include "platform/widgets/DesktopTextField.h"
 #include "platform/widgets/MessageDialog.h"
 #include "platform/widgets/System.h"
+#include "ui/pickers/winGenre.h"
 
 #include <QCoreApplication>
 
@@ -26,10 +27,13 @@ void winMain::btnCopy_Pressed(DesktopCustomButton *)
     clipboard.Close();
 }
 
-// The genre, mood and style pickers open from these buttons once those
-// windows exist; until then the buttons do nothing.
-void winMain::btnGenre_Pressed(DesktopCustomButton *) { }
+void winMain::btnGenre_Pressed(DesktopCustomButton *)
+{
+    winGenre::Instance()->Show();
+}
 
+// The mood and style pickers open from these buttons once those windows
+// exist; until then the buttons do nothing.
 void winMain::btnMood_Pressed(DesktopCustomButton *) { }
 
 void winMain::btnStyle_Pressed(DesktopCustomButton *) { }

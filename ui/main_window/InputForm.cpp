@@ -11,31 +11,6 @@
 
 using namespace ControlBuilding;
 
-namespace {
-
-// A multi-line plain-text area with a border and a vertical scroll bar;
-// long lines wrap, and Tab types no tab character.
-DesktopTextArea *textArea(winMain *window, const QString &name, const Place &where,
-    const QColor &textColor, double fontSize, const QString &text)
-{
-    auto *control = new DesktopTextArea(window->ContentArea());
-    window->AddControl(name, control);
-    control->SetBackgroundColor(Qt::white);
-    control->SetTextColor(textColor);
-    place(control, where);
-    useFont(control, QStringLiteral("Calibri"), fontSize, false);
-    control->SetHasBorder(true);
-    control->SetHasVerticalScrollbar(true);
-    control->SetHasHorizontalScrollbar(false);
-    control->SetReadOnly(false);
-    control->SetAllowTabs(false);
-    control->SetHideSelection(true);
-    control->SetText(text);
-    return control;
-}
-
-} // namespace
-
 // The input form: the section frame, the results area and the status line
 // first, then the provider clients, the song form and the preset buttons.
 void winMain::_CreateControls0()
