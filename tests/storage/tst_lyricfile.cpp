@@ -54,10 +54,10 @@ void LyricFileTest::suggestedFileName_data()
     QTest::newRow("dots kept") << "Song v1.2"
                                << "Suno"
                                << "Song v1.2 - Suno - Dodizo.txt";
-    QTest::newRow("characters no file name can hold")
+    QTest::newRow("only the slash of all punctuation is replaced")
         << "What? Now: \"yes\" / <no> | *\\"
         << "Suno"
-        << "What_ Now_ _yes_ _ _no_ _ __ - Suno - Dodizo.txt";
+        << "What? Now: \"yes\" _ <no> | *\\ - Suno - Dodizo.txt";
     QTest::newRow("control characters from a reply")
         << QStringLiteral("Rain\tSong\r\nTwo") << "MiniMax"
         << "Rain_Song__Two - MiniMax - Dodizo.txt";

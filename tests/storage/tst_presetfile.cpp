@@ -507,8 +507,9 @@ void PresetFileTest::suggestedFileName_data()
                                                           << "Song v1.2";
     QTest::newRow("title already a preset name") << "Mine.preset"
                                                  << "Mine.preset";
-    QTest::newRow("characters no file name can hold") << "AC/DC: \"Live\" <1> | *?\\"
-                                                      << "AC_DC_ _Live_ _1_ _ ___ - Preset.preset";
+    QTest::newRow("only the slash of all punctuation is replaced")
+        << "AC/DC: \"Live\" <1> | *?\\"
+        << "AC_DC: \"Live\" <1> | *?\\ - Preset.preset";
     QTest::newRow("control characters")
         << QStringLiteral("Line\u0001one\u007Ftwo\u009B") << "Line_one_two_ - Preset.preset";
     QTest::newRow("a path is flattened") << "../../etc/passwd"

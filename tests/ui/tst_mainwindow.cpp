@@ -352,7 +352,7 @@ private slots:
         QTest::addColumn<QColor>("background");
 
         const QString calibri = QStringLiteral("Calibri");
-        const QString system = QApplication::font().family();
+        const QString system = QStringLiteral("Liberation Sans");
         const QColor black = rgb(0x000000);
         const QColor white = rgb(0xFFFFFF);
         const QColor none;

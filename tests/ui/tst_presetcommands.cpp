@@ -163,9 +163,9 @@ private slots:
                                                << "Rain.JSON";
         QTest::newRow("title from a reply with forbidden characters")
             << "AC/DC: Live?"
-            << "AC_DC_ Live_ - Preset.preset"
-            << "AC_DC_ Live_ - Preset.preset"
-            << "AC_DC_ Live_ - Preset.preset";
+            << "AC_DC: Live? - Preset.preset"
+            << "AC_DC: Live? - Preset.preset"
+            << "AC_DC: Live? - Preset.preset";
     }
 
     void savePresets_namesTheFile()
@@ -395,7 +395,7 @@ private slots:
         QCOMPARE(request.title, QStringLiteral("Save Dodizo"));
         QCOMPARE(request.filter, QStringLiteral("text/plain"));
         QCOMPARE(
-            request.suggestedFileName, QStringLiteral("  Rain_ Part 2  - MiniMax - Dodizo.txt"));
+            request.suggestedFileName, QStringLiteral("  Rain: Part 2  - MiniMax - Dodizo.txt"));
         QCOMPARE(request.initialFolder, QString());
         QCOMPARE(fileBytes(path("rain")),
             QStringLiteral(

@@ -29,6 +29,7 @@ DesktopTextArea *textArea(winMain *window, const QString &name, const Place &whe
     control->SetHasHorizontalScrollbar(false);
     control->SetReadOnly(false);
     control->SetAllowTabs(false);
+    control->SetHideSelection(true);
     control->SetText(text);
     return control;
 }
