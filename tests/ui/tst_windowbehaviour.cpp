@@ -503,7 +503,6 @@ private slots:
         fillForm();
         const QStringList before = formState();
 
-        QTest::mouseClick(window->btnMood(), Qt::LeftButton);
         QVERIFY(window->_HelpAbout_Action());
         QVERIFY(window->_HelpLicenseAgreement_Action());
 

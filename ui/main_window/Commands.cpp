@@ -13,6 +13,7 @@
 #include "platform/widgets/MessageDialog.h"
 #include "platform/widgets/System.h"
 #include "ui/pickers/winGenre.h"
+#include "ui/pickers/winMood.h"
 #include "ui/pickers/winStyle.h"
 
 #include <QCoreApplication>
@@ -33,9 +34,10 @@ void winMain::btnGenre_Pressed(DesktopCustomButton *)
     winGenre::Instance()->Show();
 }
 
-// The mood picker opens from this button once that window exists; until
-// then the button does nothing.
-void winMain::btnMood_Pressed(DesktopCustomButton *) { }
+void winMain::btnMood_Pressed(DesktopCustomButton *)
+{
+    winMood::Instance()->Show();
+}
 
 void winMain::btnStyle_Pressed(DesktopCustomButton *)
 {
