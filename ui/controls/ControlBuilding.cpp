@@ -2,6 +2,7 @@
 
 #include "platform/widgets/DesktopCustomButton.h"
 #include "platform/widgets/DesktopLabel.h"
+#include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/DesktopTextField.h"
 #include "platform/widgets/DesktopWindow.h"
 #include "ui/controls/ButtonStyles.h"
@@ -55,6 +56,24 @@ DesktopTextField *textField(DesktopWindow *window, const QString &name, const Pl
     control->SetPassword(false);
     control->SetMaximumCharactersAllowed(0);
     control->SetHint(hint);
+    control->SetText(text);
+    return control;
+}
+
+DesktopTextArea *textArea(DesktopWindow *window, const QString &name, const Place &where,
+    const QColor &textColor, const QString &fontName, double fontSize, const QString &text)
+{
+    auto *control = new DesktopTextArea(window->ContentArea());
+    window->AddControl(name, control);
+    control->SetBackgroundColor(Qt::white);
+    control->SetTextColor(textColor);
+    place(control, where);
+    useFont(control, fontName, fontSize, false);
+    control->SetHasBorder(true);
+    control->SetHasVerticalScrollbar(true);
+    control->SetHasHorizontalScrollbar(false);
+    control->SetReadOnly(false);
+    control->SetAllowTabs(false);
     control->SetText(text);
     return control;
 }

@@ -2,10 +2,12 @@
 
 #include "platform/widgets/DesktopUIControl.h"
 
+#include <QColor>
 #include <QString>
 
 class DesktopCustomButton;
 class DesktopLabel;
+class DesktopTextArea;
 class DesktopTextField;
 class DesktopWindow;
 enum class ButtonStyle;
@@ -42,6 +44,11 @@ DesktopLabel *label(DesktopWindow *window, const QString &name, const Place &whe
 // with a border and no length limit.
 DesktopTextField *textField(DesktopWindow *window, const QString &name, const Place &where,
     const QString &text, const QString &hint);
+
+// An editable multi-line area on white, with a border and a vertical
+// scroll bar; long lines wrap, and Tab types no tab character.
+DesktopTextArea *textArea(DesktopWindow *window, const QString &name, const Place &where,
+    const QColor &textColor, const QString &fontName, double fontSize, const QString &text);
 
 // A custom-drawn button in one of the four styles.
 DesktopCustomButton *button(DesktopWindow *window, const QString &name, const Place &where,

@@ -6,31 +6,19 @@
 #include "platform/widgets/DesktopRectangle.h"
 #include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/DesktopTextField.h"
-#include "ui/controls/ControlBuilding.h"
 #include "ui/controls/ButtonStyles.h"
+#include "ui/controls/ControlBuilding.h"
 
 using namespace ControlBuilding;
 
 namespace {
 
-// A multi-line plain-text area with a border and a vertical scroll bar;
-// long lines wrap, and Tab types no tab character.
+// The form's areas are set in Calibri.
 DesktopTextArea *textArea(winMain *window, const QString &name, const Place &where,
     const QColor &textColor, double fontSize, const QString &text)
 {
-    auto *control = new DesktopTextArea(window->ContentArea());
-    window->AddControl(name, control);
-    control->SetBackgroundColor(Qt::white);
-    control->SetTextColor(textColor);
-    place(control, where);
-    useFont(control, QStringLiteral("Calibri"), fontSize, false);
-    control->SetHasBorder(true);
-    control->SetHasVerticalScrollbar(true);
-    control->SetHasHorizontalScrollbar(false);
-    control->SetReadOnly(false);
-    control->SetAllowTabs(false);
-    control->SetText(text);
-    return control;
+    return ControlBuilding::textArea(
+        window, name, where, textColor, QStringLiteral("Calibri"), fontSize, text);
 }
 
 } // namespace
