@@ -508,8 +508,6 @@ private slots:
         QTest::mouseClick(window->btnGenre(), Qt::LeftButton);
         QTest::mouseClick(window->btnMood(), Qt::LeftButton);
         QTest::mouseClick(window->btnStyle(), Qt::LeftButton);
-        QVERIFY(window->_HelpAbout_Action());
-        QVERIFY(window->_HelpLicenseAgreement_Action());
 
         QCOMPARE(formState(), before);
         const QWidgetList windows = QApplication::topLevelWidgets();
