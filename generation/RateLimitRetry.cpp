@@ -20,8 +20,8 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// The unit at position i, longest first so "ms" is not read as "m"; its
-// length goes to length. 0 when no unit stands there.
+// The unit at position i, in any letter case, longest first so "ms" is not
+// read as "m"; its length goes to length. 0 when no unit stands there.
 qint64 unitNanoseconds(const QString &text, qsizetype i, qsizetype &length)
 {
     const QStringView rest = QStringView(text).mid(i);
@@ -41,7 +41,7 @@ qint64 unitNanoseconds(const QString &text, qsizetype i, qsizetype &length)
     };
     for (const Unit &unit : Units) {
         const QStringView name(unit.name);
-        if (rest.startsWith(name)) {
+        if (rest.startsWith(name, Qt::CaseInsensitive)) {
             length = name.size();
             return unit.nanoseconds;
         }
@@ -70,6 +70,7 @@ std::optional<double> ParseRateLimitDuration(const QString &text)
     // Whole nanoseconds, so "2m59.56s" is exactly 179.56 s and not a sum
     // of rounded doubles.
     qint64 total = 0;
+    bool firstNumber = true;
     while (i < size) {
         qint64 whole = 0;
         bool wholeDigits = false;
@@ -97,9 +98,13 @@ std::optional<double> ParseRateLimitDuration(const QString &text)
         if (!wholeDigits && !fractionDigits)
             return std::nullopt;
         qsizetype unitLength = 0;
-        const qint64 unit = unitNanoseconds(value, i, unitLength);
+        qint64 unit = unitNanoseconds(value, i, unitLength);
+        // A number alone, without any unit, counts seconds.
+        if (unit == 0 && firstNumber && i == size)
+            unit = NanosecondsPerSecond;
         if (unit == 0)
             return std::nullopt;
+        firstNumber = false;
         i += unitLength;
 
         const qint64 wholePart =

@@ -22,10 +22,11 @@ inline constexpr double MaximumRetryDelaySeconds = 3600.0;
 
 // Reads a duration as the service writes it in "x-ratelimit-reset-tokens":
 // one or more numbers, each followed by its unit h, m, s, ms, us (or µs)
-// or ns, added up: "7.66s", "2m59.56s", "240ms", "1h2m3s". An optional
-// sign may lead; white space around the whole is ignored. Anything else,
-// a bare number included, gives no value. An absurdly long duration
-// saturates at about 146 years instead of overflowing.
+// or ns in any letter case, added up: "7.66s", "2m59.56s", "240ms",
+// "1h2m3S". A number alone, without a unit, counts seconds ("7.66"). An
+// optional sign may lead; white space around the whole is ignored.
+// Anything else gives no value. An absurdly long duration saturates at
+// about 146 years instead of overflowing.
 std::optional<double> ParseRateLimitDuration(const QString &text);
 
 // The wait before a retry, in seconds, from the reply's "retry-after" and

@@ -21,7 +21,11 @@ TextOutputStream::~TextOutputStream() = default;
 TextOutputStream TextOutputStream::Create(const FolderItem &file)
 {
     TextOutputStream stream(file);
-    if (!stream.m_save->open(QIODevice::WriteOnly))
+    // Unbuffered, so that every failed write is seen where it happens: a
+    // buffered write that fails only when the buffer is flushed on commit
+    // is not reported by QSaveFile (Qt 6.4), which then puts the short
+    // temporary file in place of the old one.
+    if (!stream.m_save->open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         stream.fail(QStringLiteral("create"));
     return stream;
 }
@@ -32,15 +36,22 @@ void TextOutputStream::Write(const QString &text)
         throw IOException(
             QStringLiteral("Could not write \"%1\": the file is closed.").arg(m_file.NativePath()));
     const QByteArray bytes = text.toUtf8();
-    if (m_save->write(bytes) != bytes.size())
-        fail(QStringLiteral("write"));
+    // A write that stops short (the disk filled up part-way) carries no
+    // error of its own; writing the rest brings out the system's reason.
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = m_save->write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0 || m_save->error() != QFileDevice::NoError)
+            fail(QStringLiteral("write"));
+        done += written;
+    }
 }
 
 void TextOutputStream::Close()
 {
     if (!m_save || !m_save->isOpen())
         return;
-    if (!m_save->commit())
+    if (!m_save->flush() || m_save->error() != QFileDevice::NoError || !m_save->commit())
         fail(QStringLiteral("write"));
 }
 

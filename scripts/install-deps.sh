@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libgl-dev
     nlohmann-json3-dev libbenchmark-dev
-    fonts-crosextra-carlito
+    fonts-crosextra-carlito fonts-liberation2
     xdg-utils
 )
 

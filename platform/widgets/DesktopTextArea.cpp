@@ -4,6 +4,7 @@
 #include "platform/Text.h"
 #include "platform/widgets/FixedColors.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -17,6 +18,7 @@ DesktopTextArea::DesktopTextArea(QWidget *parent)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    SetHideSelection(m_hideSelection);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
         Event::guarded("DesktopTextArea.TextChanged", [this] { Event::raise(TextChanged, this); });
     });
@@ -52,7 +54,32 @@ void DesktopTextArea::SetTextColor(const QColor &color)
     QPalette colors = palette();
     FixedColors::setTextRole(colors, QPalette::Text, color);
     FixedColors::setRole(colors, QPalette::PlaceholderText, FixedColors::disabledText(color));
+    applySelectionColors(colors);
     setPalette(colors);
+}
+
+void DesktopTextArea::SetHideSelection(bool hide)
+{
+    m_hideSelection = hide;
+    QPalette colors = palette();
+    applySelectionColors(colors);
+    setPalette(colors);
+}
+
+// Qt paints the selection of an area without the focus in the inactive
+// group's highlight colours; a hidden selection is painted there as plain
+// text on no background.
+void DesktopTextArea::applySelectionColors(QPalette &colors) const
+{
+    if (m_hideSelection) {
+        colors.setBrush(QPalette::Inactive, QPalette::Highlight, Qt::transparent);
+        colors.setColor(QPalette::Inactive, QPalette::HighlightedText,
+            colors.color(QPalette::Inactive, QPalette::Text));
+    } else {
+        const QPalette standard = QApplication::palette(this);
+        for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+            colors.setBrush(QPalette::Inactive, role, standard.brush(QPalette::Inactive, role));
+    }
 }
 
 void DesktopTextArea::SetBackgroundColor(const QColor &color)

@@ -37,6 +37,10 @@ public:
     // Without a horizontal scroll bar long lines wrap at the area's width.
     bool HasHorizontalScrollbar() const;
     void SetHasHorizontalScrollbar(bool has);
+    // Whether the selection disappears while the area lacks the focus; on
+    // by default. The selection itself is kept either way.
+    bool HideSelection() const { return m_hideSelection; }
+    void SetHideSelection(bool hide);
     // Whether the Tab key types a tab character; when off it moves the focus.
     bool AllowTabs() const { return m_allowTabs; }
     void SetAllowTabs(bool allow);
@@ -53,7 +57,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void applySelectionColors(QPalette &colors) const;
+
     QColor m_textColor;
     QColor m_backgroundColor;
     bool m_allowTabs = false;
+    bool m_hideSelection = true;
 };

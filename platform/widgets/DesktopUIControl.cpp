@@ -230,13 +230,15 @@ void DesktopUIControl::applyFontFamilyAndSize()
 
 // Design sizes count logical pixels, the unit of every position and size:
 // the fixed layouts were measured with text that size, and at Qt's larger
-// 96-dpi point the captions would overrun their boxes.
+// 96-dpi point the captions would overrun their boxes. For the same reason
+// the system font is one named family rather than the machine's default
+// sans-serif, whose width varies from one machine to the next.
 void DesktopUIControl::resolveFamilyAndSize(QFont &font) const
 {
     const QFont standard = QApplication::font();
     const bool system = m_fontName.isEmpty()
         || m_fontName.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0;
-    font.setFamilies({system ? standard.family() : m_fontName});
+    font.setFamilies({system ? SystemFontFamily() : m_fontName});
     if (m_fontSize > 0)
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(m_fontSize))));
     else if (standard.pointSizeF() > 0)

@@ -66,9 +66,10 @@ public:
     QString Tooltip() const;
     void SetTooltip(const QString &tooltip);
 
-    // "System" (or an empty name) is the application's default font, and a
-    // size of 0 its default size. Sizes count logical pixels, like the
+    // "System" (or an empty name) is SystemFontFamily(), and a size of 0 the
+    // application's default size. Sizes count logical pixels, like the
     // control's position and size.
+    static QString SystemFontFamily() { return QStringLiteral("Liberation Sans"); }
     QString FontName() const { return m_fontName; }
     void SetFontName(const QString &name);
     double FontSize() const { return m_fontSize; }

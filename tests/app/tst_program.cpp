@@ -1,13 +1,12 @@
 #include "app/MainMenuBar.h"
 #include "app/Startup.h"
-#include "platform/DebugLog.h"
 #include "platform/FileType.h"
 #include "platform/widgets/DesktopCustomButton.h"
 #include "platform/widgets/DesktopLabel.h"
 #include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/DesktopTextField.h"
 #include "platform/widgets/WindowRegistry.h"
-#include "tests/fakes/widgets/ScriptedDesktop.h"
+#include "tests/fixtures/WindowFixture.h"
 #include "ui/main_window/winMain.h"
 
 #include <QAction>
@@ -35,10 +34,10 @@ const QString Placeholder =
 class TestProgram : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DebugLogCapture> log;
+    WindowFixture ui;
     std::unique_ptr<App> app;
     winMain *window = nullptr;
-    ScriptedDesktop desktop;
+    ScriptedDesktop &desktop = ui.desktop();
 
     QAction *menuAction(const QString &itemName) const
     {
@@ -68,21 +67,19 @@ class TestProgram : public QObject {
 private slots:
     void init()
     {
-        log = std::make_unique<DebugLogCapture>();
+        ui.clearLog();
         app = StartApplication();
-        window = winMain::Instance();
+        window = ui.mainWindow();
     }
 
     void cleanup()
     {
         // A window still open is deleted without closing, so its closing
         // handler does not quit outside an event loop.
-        delete WindowRegistry::Existing<winMain>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ui.closeMainWindow();
         window = nullptr;
         app.reset();
-        log.reset();
-        desktop.reset();
+        ui.reset();
     }
 
     void startup_opensOneMainWindowWithItsVersionDataAndMenus()
@@ -93,7 +90,7 @@ private slots:
                      [](const QWidget *widget) { return widget->isVisible(); }),
             qsizetype(1));
         QCOMPARE(window->lblStatus()->Text(), QString("Ready. AI provider: Groq."));
-        QCOMPARE(log->lines().value(0), QString("Ready. AI provider: Groq."));
+        QCOMPARE(ui.logLines().value(0), QString("Ready. AI provider: Groq."));
 
         QCOMPARE(App::Current(), app.get());
         QCOMPARE(app->MajorVersion(), 2);

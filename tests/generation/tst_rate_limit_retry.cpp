@@ -41,11 +41,15 @@ void RateLimitRetryTest::duration_data()
     QTest::newRow("zero") << "0s" << true << 0.0;
     QTest::newRow("huge value saturates")
         << "99999999999999999999h1s" << true << 4611686018.427387904;
+    QTest::newRow("bare number is seconds") << "7.66" << true << 7.66;
+    QTest::newRow("bare whole number with spaces") << " 3 " << true << 3.0;
+    QTest::newRow("upper-case unit") << "3S" << true << 3.0;
+    QTest::newRow("upper-case milliseconds are not minutes") << "240MS" << true << 0.24;
+    QTest::newRow("mixed-case units") << "1H2m3S4Ms5uS6Ns" << true << 3723.004005006;
     QTest::newRow("empty") << "" << false << 0.0;
-    QTest::newRow("bare number") << "7.66" << false << 0.0;
+    QTest::newRow("a bare number after a unit") << "1m26.4" << false << 0.0;
     QTest::newRow("unit without a number") << "ms" << false << 0.0;
     QTest::newRow("unknown unit") << "3d" << false << 0.0;
-    QTest::newRow("upper-case unit") << "3S" << false << 0.0;
     QTest::newRow("space inside") << "2m 3s" << false << 0.0;
     QTest::newRow("trailing garbage") << "3s later" << false << 0.0;
     QTest::newRow("sign alone") << "-" << false << 0.0;
@@ -86,6 +90,12 @@ void RateLimitRetryTest::delay_data()
                                                          << "2m59.56s" << 179.56;
     QTest::newRow("reset with minutes") << ""
                                         << "1m26.4s" << 86.4;
+    QTest::newRow("reset without a unit is seconds") << ""
+                                                     << "7.66" << 7.66;
+    QTest::newRow("reset with a capital unit") << ""
+                                               << "3S" << 3.0;
+    QTest::newRow("reset that does not parse") << ""
+                                               << "1m26.4" << 15.0;
     QTest::newRow("reset zero") << ""
                                 << "0s" << 15.0;
     QTest::newRow("reset only letters") << ""

@@ -52,6 +52,8 @@ private slots:
     void detectIncompleteResponse();
     void detectIncompleteResponse_emptyDodizo_owesTheWholeSequence();
     void detectIncompleteResponse_longReply_countsMarkersAnywhere();
+    void detectIncompleteResponse_tagAcrossBlockSeam_data();
+    void detectIncompleteResponse_tagAcrossBlockSeam();
     void validateMetadataBlock_data();
     void validateMetadataBlock();
     void determineMissingSections_data();
@@ -94,6 +96,18 @@ void SongChecksTest::detectIncompleteResponse_data()
         << QStringList {"[Hook: Carry me home across the water]", "", "(Soft fiddle)",
                "(Soft fiddle)\r\n[Hook: hummed]"}
         << "Hook is empty.";
+    // Each required tag is looked for, in its order: with a tag and every
+    // later one gone, that tag is the one named.
+    const QStringList required = {"[Title:", "[Name:", "[Genre:", "[Atmosphere:", "[Mood:",
+        "[Tempo:", "[Time Signature:", "[Key:", "[Style:", "[Vocals:", "[Vocal Textures:",
+        "[Verses:", "[Min Lines Per Verse:", "[Track Description:", "[Album Art Prompt:", "[Hook:"};
+    for (qsizetype i = 0; i < required.size(); ++i) {
+        QStringList edits;
+        for (qsizetype j = i; j < required.size(); ++j)
+            edits << required.at(j) << required.at(j).chopped(1);
+        QTest::addRow("minimax without %s and the tags after it", qPrintable(required.at(i)))
+            << miniMax << edits << "Missing required tag: " + required.at(i);
+    }
     QTest::newRow("missing tag before any other problem")
         << suno << QStringList {"[Mood: Wistful]\r\n", "", "[Key: D minor]", "[Key: D minor"}
         << "Missing required tag: [Mood:";
@@ -173,6 +187,13 @@ void SongChecksTest::detectIncompleteResponse_data()
 
     // MiniMax section tags.
     QTest::newRow("suno accepts numbered and intro tags") << suno << QStringList() << "";
+    QTest::newRow("minimax accepts each of its thirteen tags")
+        << miniMax
+        << QStringList {"[Verse]\r\n",
+               "[verse]\r\n[Pre-chorus]\r\n[CHORUS]\r\n[Hook]\r\n[Drop]\r\n[Bridge]\r\n"
+               "[Solo]\r\n[Build-up]\r\n[Instrumental]\r\n[Breakdown]\r\n[Break]\r\n"
+               "[Interlude]\r\n[Outro]\r\n[Verse]\r\n"}
+        << "";
     QTest::newRow("minimax numbered verse")
         << miniMax << QStringList {"[Verse]", "[Verse 1]"} << unsupported + "[Verse 1]";
     QTest::newRow("minimax tags in capitals and padded")
@@ -310,6 +331,66 @@ void SongChecksTest::detectIncompleteResponse_longReply_countsMarkersAnywhere()
     }
 }
 
+void SongChecksTest::detectIncompleteResponse_tagAcrossBlockSeam_data()
+{
+    QTest::addColumn<GenerationMode>("mode");
+    QTest::addColumn<QStringList>("edits"); // applied to the fixture first
+    QTest::addColumn<QString>("tag"); // moved to straddle the seam
+    QTest::addColumn<QString>("expected");
+
+    const auto suno = GenerationMode::Suno;
+    const auto miniMax = GenerationMode::MiniMax;
+    const QString unsupported =
+        QStringLiteral("MiniMax dodizo contain an unsupported section tag: ");
+    QTest::newRow("owed section tag is counted") << suno << QStringList() << "[Final Chorus]"
+                                                 << "";
+    QTest::newRow("minimax allowed tag line")
+        << miniMax << QStringList {"[Verse]\r\nThe gulls", "[Interlude]\r\n[Verse]\r\nThe gulls"}
+        << "[Interlude]"
+        << "";
+    QTest::newRow("minimax unsupported tag line")
+        << miniMax << QStringList {"[Verse]\r\nThe gulls", "[Intro]\r\n[Verse]\r\nThe gulls"}
+        << "[Intro]" << unsupported + "[Intro]";
+    QTest::newRow("minimax indented tag line")
+        << miniMax << QStringList {"[Verse]\r\nThe gulls", " \t [Intro]\r\n[Verse]\r\nThe gulls"}
+        << " \t [Intro]" << unsupported + "[Intro]";
+    QTest::newRow("minimax metadata line")
+        << miniMax << QStringList {"[Verse]\r\nThe gulls", "[Key: D minor]\r\n[Verse]\r\nThe gulls"}
+        << "[Key: D minor]"
+        << "MiniMax dodizo contain metadata or unsupported bracket content inside the Dodizo "
+           "section.";
+    QTest::newRow("minimax tag not alone on its line")
+        << miniMax << QStringList {"[Verse]\r\nThe gulls", "Hum [Intro]\r\n[Verse]\r\nThe gulls"}
+        << "Hum [Intro]"
+        << "";
+}
+
+void SongChecksTest::detectIncompleteResponse_tagAcrossBlockSeam()
+{
+    QFETCH(GenerationMode, mode);
+    QFETCH(QStringList, edits);
+    QFETCH(QString, tag);
+    QFETCH(QString, expected);
+
+    // A long reply is checked block by block; a tag must read the same
+    // wherever a block ends, inside it or just before or after it. A line
+    // of padding in front of the tag moves it there.
+    const QString song = edited(fixture(mode), edits);
+    QVERIFY2(!song.isNull(), "an edit does not match the fixture");
+    const qint64 tagAt = song.indexOf(tag, song.indexOf(QStringLiteral("======")));
+    QVERIFY(tagAt > 0);
+    const QStringList sequence = fixtureSequence(mode);
+    for (const qint64 seam : {qint64(1) << 15, qint64(1) << 16}) {
+        for (qint64 shift = -tag.size(); shift <= 1; ++shift) {
+            const QString padding = QString(seam + shift - tagAt - 2, u'a') + "\r\n";
+            const QString text = QString(song).insert(tagAt, padding);
+            QCOMPARE(text.indexOf(tag, tagAt), seam + shift);
+            QVERIFY2(SongText::DetectIncompleteResponse(text, mode, sequence) == expected,
+                qPrintable(QStringLiteral("tag at seam %1, shift %2").arg(seam).arg(shift)));
+        }
+    }
+}
+
 void SongChecksTest::validateMetadataBlock_data()
 {
     QTest::addColumn<GenerationMode>("mode");
@@ -330,6 +411,34 @@ void SongChecksTest::validateMetadataBlock_data()
     QTest::newRow("metadata lines below the divider are not seen")
         << suno << "[Min Lines Per Verse: 4]\r\n[Album Art Prompt: x]\r\nDodizo ======\r\n[Hook: y]"
         << "Hook is empty.";
+
+    // The checks run in a fixed order: with every check from one on
+    // failing, that one is reported.
+    const QList<QPair<QString, QString>> lines = {// failing, passing
+        {"[Time Signature: 4/4", "[Time Signature: 4/4]"}, {"[Key: D", "[Key: D]"},
+        {"[Vocal Textures: warm", "[Vocal Textures: warm]"}, {"[Name: Pen", "[Name: Pen]"},
+        {"[Min Lines Per Verse: 4", "[Min Lines Per Verse: 4]"},
+        {"[Album Art Prompt: lantern", "[Album Art Prompt: lantern]"}};
+    // Two Hook lines, the first unclosed, fail both Hook checks; the
+    // unclosed line alone fails the second.
+    const QStringList hook = {"[Hook: home\r\n[Hook: again]", "[Hook: home", "[Hook: home]"};
+    const QStringList messages = {"Time Signature bracket is not closed on the same line.",
+        "Key bracket is not closed on the same line.",
+        "Vocal Textures bracket is not closed on the same line.",
+        "Name bracket is not closed on the same line.",
+        "Min Lines Per Verse bracket is not closed on the same line.",
+        "Album Art Prompt bracket is not closed on the same line.",
+        "Duplicate Hook metadata detected.", "Hook bracket is not closed on the same line.", ""};
+    for (qsizetype first = 0; first < messages.size(); ++first) {
+        QStringList block;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            block << (i < first ? lines.at(i).second : lines.at(i).first);
+        block << hook.at(qMax(qsizetype(0), first - lines.size())) << "Dodizo"
+              << "======";
+        QTest::addRow("in order: %s",
+            first + 1 < messages.size() ? qPrintable(messages.at(first)) : "all pass")
+            << GenerationMode::MiniMax << block.join(QStringLiteral("\r\n")) << messages.at(first);
+    }
     QTest::newRow("minimal passing block")
         << GenerationMode::MiniMax
         << "[Min Lines Per Verse: 4]\r\n[Album Art Prompt: x]\r\n[Hook: y]\r\nDodizo\r\n======"

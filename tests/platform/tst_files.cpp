@@ -49,6 +49,8 @@ private slots:
     void create_unwritableFolder_raisesWithPath_data();
     void create_unwritableFolder_raisesWithPath();
     void write_failingHalfWay_keepsOldFileAndLeavesNoLeftover();
+    void write_failingAtAnySize_keepsOldFileAndNamesTheReason_data();
+    void write_failingAtAnySize_keepsOldFileAndNamesTheReason();
     void stream_droppedWithoutClose_keepsOldFile();
 
 private:
@@ -243,6 +245,47 @@ void FilesTest::write_failingHalfWay_keepsOldFileAndLeavesNoLeftover()
             output.Close();
         });
     }
+    QCOMPARE(fileBytes(path("preset.json")), old);
+    QCOMPARE(entries(), QStringList {"preset.json"});
+}
+
+void FilesTest::write_failingAtAnySize_keepsOldFileAndNamesTheReason_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QStringList>("writes");
+    // Writes small enough to wait in a write buffer fail only when it is
+    // flushed, as late as Close.
+    QTest::newRow("one small write past the limit") << 4096 << QStringList {QString(5000, u'a')};
+    QTest::newRow("one byte past the limit") << 4096 << QStringList {QString(4097, u'b')};
+    QTest::newRow("many tiny writes") << 4096 << QStringList(60, QString(100, u'c'));
+    QTest::newRow("tiny write, no room at all") << 1 << QStringList {QStringLiteral("ab")};
+    QTest::newRow("non-ASCII across the limit") << 4096 << QStringList {QString(3000, u'é')};
+    QTest::newRow("one large write") << 4096 << QStringList {QString(64 * 1024, u'd')};
+}
+
+void FilesTest::write_failingAtAnySize_keepsOldFileAndNamesTheReason()
+{
+    QFETCH(int, limit);
+    QFETCH(QStringList, writes);
+    const QByteArray old = "{\"author\":\"old\"}";
+    writeBytes(path("preset.json"), old);
+    const FolderItem file(path("preset.json"));
+
+    QString message;
+    {
+        const FileSizeLimit sizeLimit(static_cast<rlim_t>(limit));
+        try {
+            TextOutputStream output = TextOutputStream::Create(file);
+            for (const QString &text : writes)
+                output.Write(text);
+            output.Close();
+        } catch (const IOException &error) {
+            message = error.Message();
+        }
+    }
+    QVERIFY2(!message.isEmpty(), "the failed save raised nothing");
+    QVERIFY2(message.contains(file.NativePath()), qPrintable(message));
+    QVERIFY2(message.endsWith(QStringLiteral(": File too large.")), qPrintable(message));
     QCOMPARE(fileBytes(path("preset.json")), old);
     QCOMPARE(entries(), QStringList {"preset.json"});
 }

@@ -351,6 +351,11 @@ void GeminiAPITest::reply_data()
                                 << "chat.completion"
                                 << ""
                                 << "";
+    QTest::newRow("candidates and models both present") << QByteArray(
+        "{\"models\":[],\"candidates\":[{\"content\":{\"parts\":[{\"text\":"
+        "\"Song\"}]},\"finishReason\":\"STOP\"}]}") << "chat.completion"
+                                                        << "Song"
+                                                        << "STOP";
     QTest::newRow("candidates empty, models present")
         << QByteArray("{\"candidates\":[],\"models\":[]}") << "available.models"
         << ""

@@ -87,6 +87,8 @@ private slots:
     void contextUsage_data();
     void contextUsage();
     void modelList_raisesAvailableModels();
+    void replyKind_anyLetterCase_data();
+    void replyKind_anyLetterCase();
     void errorStatus_raisesErrorReceivedWithTheRawBody_data();
     void errorStatus_raisesErrorReceivedWithTheRawBody();
     void badReply_raisesErrorReceivedAndKeepsTheHistory_data();
@@ -451,6 +453,35 @@ void GroqAPITest::modelList_raisesAvailableModels()
     client.SendChatCompletionRequest();
     QVERIFY(service.waitForRequests(2));
     QCOMPARE(sentMessages(service, 1), UserHi);
+}
+
+void GroqAPITest::replyKind_anyLetterCase_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("chat completion") << completion("{\"role\":\"assistant\",\"content\":\"x\"}")
+                                            .replace("chat.completion", "Chat.COMPLETION")
+                                     << "chat.completion";
+    QTest::newRow("model list") << QByteArray("{\"object\":\"LIST\",\"data\":[]}")
+                                << "available.models";
+}
+
+void GroqAPITest::replyKind_anyLetterCase()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, kind);
+    FakeChatService service;
+    service.enqueue(Response::json(200, body));
+    GroqAPI client;
+    client.SetBaseURL(service.baseUrl());
+    Events events;
+    watch(client, events);
+    client.AddMessage(QStringLiteral("user"), QStringLiteral("Hi"));
+    client.SendChatCompletionRequest();
+
+    QTRY_COMPARE(events.total(), 1);
+    QCOMPARE(events.replies.size(), 1);
+    QCOMPARE(events.replies[0].kind, kind);
 }
 
 void GroqAPITest::errorStatus_raisesErrorReceivedWithTheRawBody_data()

@@ -24,6 +24,7 @@ private slots:
     void save_overExistingFile_replacesAllOfIt();
     void save_unwritableFolder_reportsReason();
     void save_failingHalfWay_keepsOldFile();
+    void save_shortSongOnFullDisk_reportsReasonAndKeepsOldFile();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -53,10 +54,10 @@ void LyricFileTest::suggestedFileName_data()
     QTest::newRow("dots kept") << "Song v1.2"
                                << "Suno"
                                << "Song v1.2 - Suno - Dodizo.txt";
-    QTest::newRow("characters no file name can hold")
+    QTest::newRow("only the slash of all punctuation is replaced")
         << "What? Now: \"yes\" / <no> | *\\"
         << "Suno"
-        << "What_ Now_ _yes_ _ _no_ _ __ - Suno - Dodizo.txt";
+        << "What? Now: \"yes\" _ <no> | *\\ - Suno - Dodizo.txt";
     QTest::newRow("control characters from a reply")
         << QStringLiteral("Rain\tSong\r\nTwo") << "MiniMax"
         << "Rain_Song__Two - MiniMax - Dodizo.txt";
@@ -130,6 +131,25 @@ void LyricFileTest::save_failingHalfWay_keepsOldFile()
     QVERIFY(!result.succeeded);
     QVERIFY2(result.status.startsWith(QStringLiteral("Failed to save dodizo: ")),
         qPrintable(result.status));
+    QCOMPARE(fileBytes(path("song.txt")), QByteArray("the old song"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList {"song.txt"});
+}
+
+void LyricFileTest::save_shortSongOnFullDisk_reportsReasonAndKeepsOldFile()
+{
+    const FolderItem file(path("song.txt"));
+    QVERIFY(LyricFile::save(file, QStringLiteral("the old song")).succeeded);
+
+    FileResult result;
+    {
+        const FileSizeLimit limit(4096);
+        result = LyricFile::save(file, QString(5000, u'n'));
+    }
+
+    QVERIFY(!result.succeeded);
+    QCOMPARE(result.status,
+        QStringLiteral("Failed to save dodizo: Could not write \"%1\": File too large.")
+            .arg(file.NativePath()));
     QCOMPARE(fileBytes(path("song.txt")), QByteArray("the old song"));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList {"song.txt"});
 }

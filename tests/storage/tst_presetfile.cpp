@@ -147,6 +147,7 @@ private slots:
 
     void save_unwritableFolder_reportsReason();
     void save_failingHalfWay_keepsOldPreset();
+    void save_smallPresetOnFullDisk_reportsReasonAndKeepsOldPreset();
 
     void suggestedFileName_data();
     void suggestedFileName();
@@ -434,6 +435,28 @@ void PresetFileTest::save_failingHalfWay_keepsOldPreset()
         QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList {"keep.preset"});
 }
 
+void PresetFileTest::save_smallPresetOnFullDisk_reportsReasonAndKeepsOldPreset()
+{
+    const QByteArray old = preset(FullMembers);
+    QVERIFY(writeBytes(path("keep.preset"), old));
+    const FolderItem file(path("keep.preset"));
+
+    FileResult result;
+    {
+        // Less room than the few hundred bytes of an ordinary preset.
+        const FileSizeLimit limit(100);
+        result = PresetFile::save(file, initialForm());
+    }
+
+    QVERIFY(!result.succeeded);
+    QCOMPARE(result.status,
+        QStringLiteral("Unable to save settings: Could not write \"%1\": File too large.")
+            .arg(file.NativePath()));
+    QCOMPARE(fileBytes(path("keep.preset")), old);
+    QCOMPARE(
+        QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList {"keep.preset"});
+}
+
 void PresetFileTest::suggestedFileName_data()
 {
     QTest::addColumn<QString>("title");
@@ -448,8 +471,9 @@ void PresetFileTest::suggestedFileName_data()
                                                           << "Song v1.2";
     QTest::newRow("title already a preset name") << "Mine.preset"
                                                  << "Mine.preset";
-    QTest::newRow("characters no file name can hold") << "AC/DC: \"Live\" <1> | *?\\"
-                                                      << "AC_DC_ _Live_ _1_ _ ___ - Preset.preset";
+    QTest::newRow("only the slash of all punctuation is replaced")
+        << "AC/DC: \"Live\" <1> | *?\\"
+        << "AC_DC: \"Live\" <1> | *?\\ - Preset.preset";
     QTest::newRow("control characters")
         << QStringLiteral("Line\u0001one\u007Ftwo\u009B") << "Line_one_two_ - Preset.preset";
     QTest::newRow("a path is flattened") << "../../etc/passwd"

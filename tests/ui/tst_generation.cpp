@@ -1,7 +1,5 @@
 #include "generation/ContinuationPrompt.h"
-#include "platform/DebugLog.h"
 #include "platform/JSONItem.h"
-#include "platform/Settings.h"
 #include "platform/Timer.h"
 #include "platform/widgets/DesktopCheckBox.h"
 #include "platform/widgets/DesktopCustomButton.h"
@@ -10,12 +8,11 @@
 #include "platform/widgets/DesktopTextField.h"
 #include "providers/GroqAPI.h"
 #include "tests/fakes/FakeChatService.h"
+#include "tests/fixtures/WindowFixture.h"
 #include "tests/generation/SongTestData.h"
 #include "ui/main_window/winMain.h"
 
-#include <QEventLoop>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -85,28 +82,6 @@ QList<QPair<QString, QString>> messagesOf(const FakeChatService::Request &reques
     return messages;
 }
 
-// Runs the event loop until the condition holds, at most ten seconds.
-// QTest::qWaitFor sleeps between its turns, and a generation of nine round
-// trips takes many turns.
-bool waitFor(const std::function<bool()> &condition)
-{
-    if (condition())
-        return true;
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
-        if (condition())
-            loop.quit();
-    });
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    poll.start(1);
-    deadline.start(10000);
-    loop.exec();
-    return condition();
-}
-
 QString lastPrompt(const FakeChatService::Request &request)
 {
     const auto messages = messagesOf(request);
@@ -118,32 +93,18 @@ QString lastPrompt(const FakeChatService::Request &request)
 class TestGeneration : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsDir;
+    WindowFixture ui;
     std::optional<FakeChatService> service;
-    std::optional<DebugLogCapture> log;
     winMain *window = nullptr;
     QString apiKey;
 
-    // The status texts in the order they were set: the debug log less the
-    // client's own diagnostics.
-    QStringList statusHistory() const
-    {
-        QStringList statuses;
-        for (const QString &line : log->lines()) {
-            if (!line.startsWith(QStringLiteral("GroqAPI"))
-                && !line.startsWith(QStringLiteral("JSON Parsing Error: ")))
-                statuses << line;
-        }
-        return statuses;
-    }
-
     QString status() const { return window->lblStatus()->Text(); }
-
-    void press(DesktopCustomButton *button)
+    QStringList statusHistory() const { return ui.statusHistory(); }
+    static bool waitFor(const std::function<bool()> &condition)
     {
-        QVERIFY(button->Enabled());
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, 10));
+        return WindowFixture::waitFor(condition);
     }
+    static void press(DesktopCustomButton *button) { WindowFixture::press(button); }
 
     void generate(const QString &format = QStringLiteral("Suno"))
     {
@@ -177,12 +138,11 @@ class TestGeneration : public QObject {
 private slots:
     void initTestCase()
     {
-        Settings::setFilePathForTesting(settingsDir.filePath(QStringLiteral("none.ini")));
         service.emplace();
         QVERIFY(service->isListening());
         qputenv("GROQ_BASE_URL", service->baseUrl().toUtf8());
         qputenv("GROQ_API_KEY", "gsk-test-key");
-        window = winMain::Instance();
+        window = ui.mainWindow();
         QVERIFY(window);
         apiKey = window->Groq()->APIKey();
         QCOMPARE(apiKey, QStringLiteral("gsk-test-key"));
@@ -193,22 +153,17 @@ private slots:
     {
         service->reset();
         prepareForm();
-        log.emplace();
+        ui.clearLog();
     }
 
     void cleanup()
     {
-        log.reset();
         window->Groq()->SetAPIKey(apiKey);
         window->Groq()->SetBaseURL(service->baseUrl());
         QVERIFY(finished());
     }
 
-    void cleanupTestCase()
-    {
-        window->close();
-        Settings::setFilePathForTesting(QString());
-    }
+    void cleanupTestCase() { window->close(); }
 
     void generate_songInOneReply_showsItAndFillsTheForm_data()
     {

@@ -1,13 +1,12 @@
-#include "platform/Settings.h"
 #include "platform/widgets/DesktopPaneChild.h"
 #include "platform/widgets/DesktopUIControl.h"
 #include "providers/GeminiAPI.h"
 #include "providers/GroqAPI.h"
 #include "tests/fakes/FakeChatService.h"
+#include "tests/fixtures/WindowFixture.h"
 #include "ui/main_window/HostedClients.h"
 #include "ui/main_window/winMain.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 // The window's provider clients as the service sees them. The window is
@@ -15,19 +14,18 @@
 class TestHostedClients : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsDir;
+    WindowFixture ui;
     FakeChatService service;
     winMain *window = nullptr;
 
 private slots:
     void initTestCase()
     {
-        Settings::setFilePathForTesting(settingsDir.filePath(QStringLiteral("none.ini")));
         qputenv("GROQ_BASE_URL", service.baseUrl().toUtf8());
         qputenv("GROQ_API_KEY", "gsk_window_test_key");
         qputenv("GEMINI_BASE_URL", service.baseUrl().toUtf8() + "/v1beta");
         qputenv("GEMINI_API_KEY", "gemini_window_test_key");
-        window = winMain::Instance();
+        window = ui.mainWindow();
     }
 
     void cleanupTestCase()
@@ -36,7 +34,6 @@ private slots:
         qunsetenv("GROQ_API_KEY");
         qunsetenv("GEMINI_BASE_URL");
         qunsetenv("GEMINI_API_KEY");
-        Settings::setFilePathForTesting(QString());
     }
 
     void groq_isHostedByTheWindowAndNoControl()

@@ -1,4 +1,3 @@
-#include "platform/Settings.h"
 #include "platform/widgets/DesktopCheckBox.h"
 #include "platform/widgets/DesktopCustomButton.h"
 #include "platform/widgets/DesktopLabel.h"
@@ -8,10 +7,10 @@
 #include "platform/widgets/DesktopTextField.h"
 #include "providers/GeminiAPI.h"
 #include "providers/GroqAPI.h"
+#include "tests/fixtures/WindowFixture.h"
 #include "ui/main_window/winMain.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -133,19 +132,13 @@ QColor rgb(unsigned value)
 class TestMainWindow : public QObject {
     Q_OBJECT
 
+    WindowFixture ui;
     winMain *window = nullptr;
-    QTemporaryDir settingsDir;
 
 private slots:
-    void initTestCase()
-    {
-        // Never read the user's own configuration.
-        Settings::setFilePathForTesting(settingsDir.filePath(QStringLiteral("none.ini")));
-    }
-
     void init()
     {
-        window = winMain::Instance();
+        window = ui.mainWindow();
         window->SetWidth(1058);
         window->SetHeight(688);
     }
@@ -359,7 +352,7 @@ private slots:
         QTest::addColumn<QColor>("background");
 
         const QString calibri = QStringLiteral("Calibri");
-        const QString system = QApplication::font().family();
+        const QString system = QStringLiteral("Liberation Sans");
         const QColor black = rgb(0x000000);
         const QColor white = rgb(0xFFFFFF);
         const QColor none;

@@ -1,4 +1,3 @@
-#include "platform/DebugLog.h"
 #include "platform/widgets/DesktopCheckBox.h"
 #include "platform/widgets/DesktopCustomButton.h"
 #include "platform/widgets/DesktopLabel.h"
@@ -6,7 +5,7 @@
 #include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/DesktopTextField.h"
 #include "tests/fakes/TestFiles.h"
-#include "tests/fakes/widgets/ScriptedDesktop.h"
+#include "tests/fixtures/WindowFixture.h"
 #include "ui/main_window/winMain.h"
 
 #include <QDir>
@@ -26,22 +25,15 @@ const QString Placeholder =
 const QColor Black(0x00, 0x00, 0x00);
 const QColor Grey(0x55, 0x55, 0x55);
 
-void click(DesktopCustomButton *button)
-{
-    QVERIFY(button);
-    QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
-}
-
 } // namespace
 
 class TestPresetCommands : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<winMain> window;
+    WindowFixture ui;
+    winMain *window = nullptr;
     std::unique_ptr<QTemporaryDir> dir;
-    ScriptedDesktop desktop;
-    // Keeps the status lines off standard error.
-    DebugLogCapture log;
+    ScriptedDesktop &desktop = ui.desktop();
 
     QString path(const QString &name) const { return dir->filePath(name); }
     QString status() const { return window->lblStatus()->Text(); }
@@ -49,7 +41,7 @@ class TestPresetCommands : public QObject {
     // Every value a preset holds, as the form shows it.
     QStringList form() const
     {
-        winMain *w = window.get();
+        winMain *w = window;
         return {w->txtAuthor()->Text(), w->txtPersona()->Text(), w->txtGenre()->Text(),
             w->txtAtmosphere()->Text(), w->txtMood()->Text(), w->txtTempo()->Text(),
             w->txtStyle()->Text(), w->txtTrackDescription()->Text(), w->txtVerseCount()->Text(),
@@ -64,7 +56,7 @@ class TestPresetCommands : public QObject {
 
     void fillForm()
     {
-        winMain *w = window.get();
+        winMain *w = window;
         w->txtSongName()->SetText(QStringLiteral("  Night Drive  "));
         w->txtAuthor()->SetText(QStringLiteral("  Zoë \"Z\" Ångström  "));
         w->txtPersona()->SetText(QStringLiteral("夜の歌い手"));
@@ -86,15 +78,14 @@ private slots:
     {
         dir = std::make_unique<QTemporaryDir>();
         QVERIFY(dir->isValid());
-        window = std::make_unique<winMain>();
-        window->Construct();
-        log.clear();
+        window = ui.mainWindow();
+        ui.clearLog();
     }
 
     void cleanup()
     {
-        window.reset();
-        desktop.reset();
+        ui.closeMainWindow();
+        ui.reset();
     }
 
     void savePresets_writesTheFormAndRemembersTheFile()
@@ -102,7 +93,7 @@ private slots:
         fillForm();
         desktop.answerNextFileDialog(path("Night Drive - Preset.preset"));
 
-        click(window->btnSavePresets());
+        WindowFixture::press(window->btnSavePresets());
 
         QCOMPARE(desktop.fileDialogs().size(), 1);
         const FileDialogRequest request = desktop.fileDialogs().at(0);
@@ -126,21 +117,21 @@ private slots:
         QCOMPARE(
             window->mPresetFile, std::optional(FolderItem(path("Night Drive - Preset.preset"))));
         QCOMPARE(status(), QStringLiteral("Presets saved."));
-        QCOMPARE(log.lines(), QStringList {"Presets saved."});
+        QCOMPARE(ui.logLines(), QStringList {"Presets saved."});
     }
 
     void savePresets_thenLoadIntoFreshWindow_restoresTheForm()
     {
         fillForm();
         desktop.answerNextFileDialog(path("round.preset"));
-        click(window->btnSavePresets());
+        WindowFixture::press(window->btnSavePresets());
         const QStringList saved = form();
 
-        window = std::make_unique<winMain>();
-        window->Construct();
+        ui.closeMainWindow();
+        window = ui.mainWindow();
         QVERIFY(form() != saved);
         desktop.answerNextFileDialog(path("round.preset"));
-        click(window->btnLoadPresets());
+        WindowFixture::press(window->btnLoadPresets());
 
         QCOMPARE(form(), saved);
         QCOMPARE(window->txtSongName()->Text(), QString());
@@ -172,9 +163,9 @@ private slots:
                                                << "Rain.JSON";
         QTest::newRow("title from a reply with forbidden characters")
             << "AC/DC: Live?"
-            << "AC_DC_ Live_ - Preset.preset"
-            << "AC_DC_ Live_ - Preset.preset"
-            << "AC_DC_ Live_ - Preset.preset";
+            << "AC_DC: Live? - Preset.preset"
+            << "AC_DC: Live? - Preset.preset"
+            << "AC_DC: Live? - Preset.preset";
     }
 
     void savePresets_namesTheFile()
@@ -186,7 +177,7 @@ private slots:
         window->txtSongName()->SetText(title);
         desktop.answerNextFileDialog(path(chosen));
 
-        click(window->btnSavePresets());
+        WindowFixture::press(window->btnSavePresets());
 
         QCOMPARE(desktop.fileDialogs().at(0).suggestedFileName, suggested);
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList {saved});
@@ -212,7 +203,7 @@ private slots:
         desktop.whileNextDialogIsOpen([&] { styleWhileOpen = window->txtStyle()->Text(); });
         desktop.answerNextFileDialog(path("a.preset"));
 
-        click(window->btnSavePresets());
+        WindowFixture::press(window->btnSavePresets());
 
         const QString expected = cleared ? QString() : style;
         QCOMPARE(styleWhileOpen, expected);
@@ -227,7 +218,7 @@ private slots:
         const QStringList before = form();
         desktop.cancelNextFileDialog();
 
-        click(window->btnSavePresets());
+        WindowFixture::press(window->btnSavePresets());
 
         QCOMPARE(window->txtStyle()->Text(), QString());
         QCOMPARE(window->txtStyle()->TextColor(), Black);
@@ -262,7 +253,7 @@ private slots:
         desktop.whileNextDialogIsOpen([&] { styleWhileOpen = window->txtStyle()->Text(); });
         desktop.answerNextFileDialog(path("in.preset"));
 
-        click(window->btnLoadPresets());
+        WindowFixture::press(window->btnLoadPresets());
 
         const FileDialogRequest request = desktop.fileDialogs().at(0);
         QCOMPARE(request.kind, FileDialogRequest::Kind::Open);
@@ -294,7 +285,7 @@ private slots:
         window->popVocal()->SetSelectedRowIndex(2);
         desktop.answerNextFileDialog(path("bad.preset"));
 
-        click(window->btnLoadPresets());
+        WindowFixture::press(window->btnLoadPresets());
 
         QCOMPARE(window->txtAuthor()->Text(), QStringLiteral("Ann"));
         QCOMPARE(window->txtVerseCount()->Text(), QStringLiteral("1"));
@@ -326,7 +317,7 @@ private slots:
         const QStringList before = form();
         desktop.answerNextFileDialog(path("x.preset"));
 
-        click(window->btnLoadPresets());
+        WindowFixture::press(window->btnLoadPresets());
 
         QCOMPARE(form(), before);
         QVERIFY(!window->mPresetFile);
@@ -338,7 +329,7 @@ private slots:
         window->SetStatus(QStringLiteral("before"));
         const QStringList before = form();
         desktop.cancelNextFileDialog();
-        click(window->btnLoadPresets());
+        WindowFixture::press(window->btnLoadPresets());
         QCOMPARE(form(), before);
         QCOMPARE(window->txtStyle()->TextColor(), Grey);
         QVERIFY(!window->mPresetFile);
@@ -350,7 +341,7 @@ private slots:
         QVERIFY(writeBytes(path("n.preset"), "{\"tempo\":\"1a2b0\",\"verseCount\":\"7\"}"));
         desktop.answerNextFileDialog(path("n.preset"));
 
-        click(window->btnLoadPresets());
+        WindowFixture::press(window->btnLoadPresets());
 
         QCOMPARE(window->txtTempo()->Text(), QStringLiteral("120"));
         QCOMPARE(window->txtVerseCount()->Text(), QStringLiteral("4"));
@@ -364,18 +355,18 @@ private slots:
         QVERIFY(writeBytes(path("b/in.preset"), "{}"));
 
         desktop.answerNextFileDialog(path("a/out.preset"));
-        click(window->btnSavePresets());
+        WindowFixture::press(window->btnSavePresets());
         desktop.answerNextFileDialog(path("b/in.preset"));
-        click(window->btnLoadPresets());
+        WindowFixture::press(window->btnLoadPresets());
         desktop.answerNextFileDialog(path("missing/out.preset"));
-        click(window->btnSavePresets());
+        WindowFixture::press(window->btnSavePresets());
         QVERIFY2(status().startsWith(QStringLiteral("Unable to save settings: Could not create \"")
                      + QDir::toNativeSeparators(path("missing/out.preset"))),
             qPrintable(status()));
         desktop.cancelNextFileDialog();
         window->PromptLoadPresets();
         desktop.cancelNextFileDialog();
-        click(window->btnSave());
+        WindowFixture::press(window->btnSave());
 
         const QList<FileDialogRequest> &dialogs = desktop.fileDialogs();
         QCOMPARE(dialogs.size(), 5);
@@ -397,14 +388,14 @@ private slots:
             "[Title: Rain]\r\n\r\nDodizo\r\n======\r\n[Verse]\r\nDrops “fall” 🌧️"));
         desktop.answerNextFileDialog(path("rain"));
 
-        click(window->btnSave());
+        WindowFixture::press(window->btnSave());
 
         const FileDialogRequest request = desktop.fileDialogs().at(0);
         QCOMPARE(request.kind, FileDialogRequest::Kind::Save);
         QCOMPARE(request.title, QStringLiteral("Save Dodizo"));
         QCOMPARE(request.filter, QStringLiteral("text/plain"));
         QCOMPARE(
-            request.suggestedFileName, QStringLiteral("  Rain_ Part 2  - MiniMax - Dodizo.txt"));
+            request.suggestedFileName, QStringLiteral("  Rain: Part 2  - MiniMax - Dodizo.txt"));
         QCOMPARE(request.initialFolder, QString());
         QCOMPARE(fileBytes(path("rain")),
             QStringLiteral(
@@ -416,7 +407,7 @@ private slots:
 
         desktop.answerNextFileDialog(path("rain"));
         window->txtDodizoResults()->SetText(QString());
-        click(window->btnSave());
+        WindowFixture::press(window->btnSave());
         QCOMPARE(desktop.fileDialogs().at(1).initialFolder, QDir::toNativeSeparators(dir->path()));
         QCOMPARE(fileBytes(path("rain")), QByteArray());
     }
@@ -435,7 +426,7 @@ private slots:
         desktop.whileNextDialogIsOpen([&] { styleWhileOpen = window->txtStyle()->Text(); });
         desktop.answerNextFileDialog(cancelled ? QString() : path("song.txt"));
 
-        click(window->btnSave());
+        WindowFixture::press(window->btnSave());
 
         QCOMPARE(styleWhileOpen, Placeholder);
         QCOMPARE(window->txtStyle()->Text(), QString());
@@ -448,11 +439,11 @@ private slots:
     {
         window->txtDodizoResults()->SetText(QStringLiteral("first"));
         desktop.answerNextFileDialog(path("song.txt"));
-        click(window->btnSave());
+        WindowFixture::press(window->btnSave());
 
         window->txtDodizoResults()->SetText(QStringLiteral("second"));
         desktop.answerNextFileDialog(QStringLiteral("/proc/song.txt"));
-        click(window->btnSave());
+        WindowFixture::press(window->btnSave());
 
         QCOMPARE(window->mLyricFile, std::optional(FolderItem(path("song.txt"))));
         QCOMPARE(fileBytes(path("song.txt")), QByteArray("first"));

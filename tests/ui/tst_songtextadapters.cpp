@@ -1,12 +1,11 @@
-#include "platform/Settings.h"
 #include "platform/widgets/DesktopCheckBox.h"
 #include "platform/widgets/DesktopPopupMenu.h"
 #include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/DesktopTextField.h"
+#include "tests/fixtures/WindowFixture.h"
 #include "tests/generation/SongTestData.h"
 #include "ui/main_window/winMain.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 // The window's song-text operations read the real controls and keep the
@@ -14,37 +13,20 @@
 class TestSongTextAdapters : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsDir;
+    WindowFixture ui;
     winMain *window = nullptr;
 
     void restoreDefaultForm()
     {
-        window->txtSongName()->SetText(QString());
-        window->txtAuthor()->SetText(QStringLiteral("Penwright"));
-        window->txtPersona()->SetText(QString());
-        window->txtGenre()->SetText(QString());
-        window->txtAtmosphere()->SetText(QString());
-        window->txtMood()->SetText(QString());
-        window->txtTempo()->SetText(QStringLiteral("100"));
-        window->txtVerseCount()->SetText(QStringLiteral("2"));
-        window->popVocal()->SetSelectedRowIndex(0);
-        window->popMinimumLines()->SetSelectedRowIndex(6);
+        ui.resetForm();
         // What the commands leave of the grey style placeholder.
         window->txtStyle()->SetText(QString());
-        window->txtTrackDescription()->SetText(QString());
-        for (DesktopCheckBox *box : {window->ckbIntro(), window->ckbPreChorus(),
-                 window->ckbChorus(), window->ckbBridge(), window->ckbOutro()})
-            box->SetValue(true);
         window->mActiveFormat = QStringLiteral("Suno");
         window->mStructureSequence.clear();
     }
 
 private slots:
-    void initTestCase()
-    {
-        Settings::setFilePathForTesting(settingsDir.filePath(QStringLiteral("none.ini")));
-        window = winMain::Instance();
-    }
+    void initTestCase() { window = ui.mainWindow(); }
 
     void init() { restoreDefaultForm(); }
 

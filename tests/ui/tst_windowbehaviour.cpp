@@ -1,4 +1,3 @@
-#include "platform/DebugLog.h"
 #include "platform/Exceptions.h"
 #include "platform/FolderItem.h"
 #include "platform/widgets/DesktopCheckBox.h"
@@ -9,7 +8,7 @@
 #include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/DesktopTextField.h"
 #include "platform/widgets/DesktopWindow.h"
-#include "tests/fakes/widgets/ScriptedDesktop.h"
+#include "tests/fixtures/WindowFixture.h"
 #include "ui/main_window/ReadCommandLine.h"
 #include "ui/main_window/winMain.h"
 
@@ -45,8 +44,8 @@ class TestWindowBehaviour : public QObject {
     Q_OBJECT
 
     winMain *window = nullptr;
-    std::unique_ptr<DebugLogCapture> log;
-    ScriptedDesktop desktop;
+    WindowFixture ui;
+    ScriptedDesktop &desktop = ui.desktop();
 
     void resetClipboard() { QGuiApplication::clipboard()->clear(); }
 
@@ -97,24 +96,23 @@ class TestWindowBehaviour : public QObject {
 private slots:
     void init()
     {
-        log = std::make_unique<DebugLogCapture>();
-        window = winMain::Instance();
+        ui.clearLog();
+        window = ui.mainWindow();
     }
 
     void cleanup()
     {
         // Deleting does not close the window, so its closing handler, which
         // quits the program, does not run.
-        delete window;
+        ui.closeMainWindow();
         window = nullptr;
-        log.reset();
-        desktop.reset();
+        ui.reset();
     }
 
     void opening_showsTheReadyStatusAsTheFirstLogLine()
     {
         QCOMPARE(window->lblStatus()->Text(), QString("Ready. AI provider: Groq."));
-        QCOMPARE(log->lines(), QStringList {"Ready. AI provider: Groq."});
+        QCOMPARE(ui.logLines(), QStringList {"Ready. AI provider: Groq."});
     }
 
     void setStatus_showsAndLogsTheTextUnchanged_data()
@@ -129,12 +127,12 @@ private slots:
     void setStatus_showsAndLogsTheTextUnchanged()
     {
         QFETCH(QString, text);
-        log->clear();
+        ui.clearLog();
 
         window->SetStatus(text);
 
         QCOMPARE(window->lblStatus()->Text(), text);
-        QCOMPARE(log->lines(), QStringList {text});
+        QCOMPARE(ui.logLines(), QStringList {text});
     }
 
     void formLock_disablesAllButTheStatusLineAndRestoresAll()
@@ -368,7 +366,7 @@ private slots:
         window->txtDodizoResults()->SetText(results);
         const QStringList before = formState();
 
-        QTest::mouseClick(window->btnCopy(), Qt::LeftButton);
+        ui.press(window->btnCopy());
 
         QCOMPARE(desktop.clipboardWrites(), QStringList {results});
         QCOMPARE(formState(), before);
@@ -381,7 +379,7 @@ private slots:
         QTest::keyClick(window->txtDodizoResults(), Qt::Key_Return);
         QTest::keyClicks(window->txtDodizoResults(), "added");
 
-        QTest::mouseClick(window->btnCopy(), Qt::LeftButton);
+        ui.press(window->btnCopy());
 
         QCOMPARE(desktop.clipboardWrites(), QStringList {"[Verse 1]\r\nfirst line\r\nadded"});
     }

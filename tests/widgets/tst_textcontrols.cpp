@@ -99,6 +99,52 @@ private slots:
             QStringList {"Unhandled exception in DesktopTextArea.TextChanged: bad handler"});
     }
 
+    void textArea_hideSelection_hidesItWhileUnfocused_data()
+    {
+        QTest::addColumn<bool>("hide");
+        QTest::newRow("hidden, the default") << true;
+        QTest::newRow("shown when switched off") << false;
+    }
+
+    void textArea_hideSelection_hidesItWhileUnfocused()
+    {
+        QFETCH(bool, hide);
+        DesktopTextArea area;
+        QVERIFY(area.HideSelection());
+        area.SetHideSelection(hide);
+        QCOMPARE(area.HideSelection(), hide);
+        // Colours given afterwards keep the hidden selection unseen.
+        area.resize(200, 60);
+        area.SetBackgroundColor(QColor(0xFFFFF0));
+        area.SetTextColor(QColor(0x203060));
+        area.SetText(QStringLiteral("Lanterns on the water"));
+        const QImage unselected = area.grab().toImage();
+        area.selectAll();
+
+        // The area's control follows its focus events, whichever window is
+        // active.
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::MouseFocusReason);
+        QApplication::sendEvent(&area, &focusIn);
+        const auto highlighted = [&area](QPalette::ColorGroup group) {
+            const QImage image = area.grab().toImage();
+            const QRgb highlight = QApplication::palette().color(group, QPalette::Highlight).rgb();
+            qsizetype count = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    count += image.pixel(x, y) == highlight;
+            }
+            return count;
+        };
+        QVERIFY2(highlighted(QPalette::Active) > 100, "the selection shows with the focus");
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::MouseFocusReason);
+        QApplication::sendEvent(&area, &focusOut);
+
+        QCOMPARE(highlighted(QPalette::Inactive) > 100, !hide);
+        QCOMPARE(area.grab().toImage() == unselected, hide);
+        // Hiding keeps the selection.
+        QCOMPARE(area.textCursor().selectedText(), QStringLiteral("Lanterns on the water"));
+    }
+
     void textField_keepsTextVerbatimWithoutLengthLimit()
     {
         DesktopTextField field;
@@ -252,10 +298,13 @@ private slots:
     void fonts_systemNameAndDefaultSize()
     {
         DesktopLabel label;
+        // The system font is one named family, never the machine's default.
         label.SetFontName(QStringLiteral("System"));
         label.SetFontSize(0);
-        QCOMPARE(label.font().family(), QApplication::font().family());
+        QCOMPARE(label.font().family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(label.font().pointSizeF(), QApplication::font().pointSizeF());
+        label.SetFontName(QString());
+        QCOMPARE(label.font().family(), QStringLiteral("Liberation Sans"));
         label.SetFontName(QStringLiteral("Calibri"));
         label.SetFontSize(14);
         label.SetBold(true);

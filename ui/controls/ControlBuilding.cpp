@@ -74,6 +74,7 @@ DesktopTextArea *textArea(DesktopWindow *window, const QString &name, const Plac
     control->SetHasHorizontalScrollbar(false);
     control->SetReadOnly(false);
     control->SetAllowTabs(false);
+    control->SetHideSelection(true);
     control->SetText(text);
     return control;
 }

@@ -46,7 +46,8 @@ DesktopTextField *textField(DesktopWindow *window, const QString &name, const Pl
     const QString &text, const QString &hint);
 
 // An editable multi-line area on white, with a border and a vertical
-// scroll bar; long lines wrap, and Tab types no tab character.
+// scroll bar; long lines wrap, Tab types no tab character, and the
+// selection hides while the area lacks the focus.
 DesktopTextArea *textArea(DesktopWindow *window, const QString &name, const Place &where,
     const QColor &textColor, const QString &fontName, double fontSize, const QString &text);
 

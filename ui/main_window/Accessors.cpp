@@ -1,12 +1,17 @@
 #include "ui/main_window/winMain.h"
 
+#include "platform/Exceptions.h"
 #include "platform/widgets/DesktopCheckBox.h"
 #include "platform/widgets/DesktopCustomButton.h"
 #include "platform/widgets/DesktopLabel.h"
+#include "platform/widgets/DesktopMenuBar.h"
+#include "platform/widgets/DesktopMenuItem.h"
 #include "platform/widgets/DesktopPopupMenu.h"
 #include "platform/widgets/DesktopRectangle.h"
 #include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/DesktopTextField.h"
+#include "providers/GeminiAPI.h"
+#include "providers/GroqAPI.h"
 
 // Each accessor finds its object by name at every call and returns it as
 // its class, or none; the window keeps no other reference to its controls.
@@ -29,6 +34,16 @@ DesktopLabel *winMain::lblDodizoResults() const
 DesktopLabel *winMain::lblStatus() const
 {
     return ControlByName<DesktopLabel>(QStringLiteral("lblStatus"));
+}
+
+GroqAPI *winMain::Groq() const
+{
+    return ControlByName<GroqAPI>(QStringLiteral("Groq"));
+}
+
+GeminiAPI *winMain::Gemini() const
+{
+    return ControlByName<GeminiAPI>(QStringLiteral("Gemini"));
 }
 
 DesktopLabel *winMain::lblHeading() const
@@ -249,4 +264,129 @@ DesktopCustomButton *winMain::btnClearDodizo() const
 DesktopCustomButton *winMain::btnGenerateMiniMax() const
 {
     return ControlByName<DesktopCustomButton>(QStringLiteral("btnGenerateMiniMax"));
+}
+
+// The menu bar's items, found by name in the bar the window shows.
+
+DesktopMenuItem *winMain::menuItem(const QString &name) const
+{
+    DesktopMenuBar *bar = DesktopMenuBar::Of(MenuBar());
+    if (!bar)
+        throw NilObjectException(QStringLiteral("The window has no menu bar."));
+    return bar->FindItem(name);
+}
+
+DesktopMenuItem *winMain::HelpMenu() const
+{
+    return menuItem(QStringLiteral("HelpMenu"));
+}
+
+DesktopMenuItem *winMain::HelpLicenseAgreement() const
+{
+    return menuItem(QStringLiteral("HelpLicenseAgreement"));
+}
+
+DesktopMenuItem *winMain::HelpAbout() const
+{
+    return menuItem(QStringLiteral("HelpAbout"));
+}
+
+DesktopMenuItem *winMain::UntitledSeparator0() const
+{
+    return menuItem(QStringLiteral("UntitledSeparator0"));
+}
+
+DesktopMenuItem *winMain::HelpHowtoUseSuno() const
+{
+    return menuItem(QStringLiteral("HelpHowtoUseSuno"));
+}
+
+DesktopMenuItem *winMain::HelpHowtoUseAILyricMetatagsMasterGuide() const
+{
+    return menuItem(QStringLiteral("HelpHowtoUseAILyricMetatagsMasterGuide"));
+}
+
+DesktopMenuItem *winMain::HelpUserDocumentation() const
+{
+    return menuItem(QStringLiteral("HelpUserDocumentation"));
+}
+
+DesktopMenuItem *winMain::EditMenu() const
+{
+    return menuItem(QStringLiteral("EditMenu"));
+}
+
+DesktopMenuItem *winMain::EditClaerAll() const
+{
+    return menuItem(QStringLiteral("EditClaerAll"));
+}
+
+DesktopMenuItem *winMain::UntitledSeparator() const
+{
+    return menuItem(QStringLiteral("UntitledSeparator"));
+}
+
+DesktopMenuItem *winMain::EditSelectAll() const
+{
+    return menuItem(QStringLiteral("EditSelectAll"));
+}
+
+DesktopMenuItem *winMain::EditSeparator2() const
+{
+    return menuItem(QStringLiteral("EditSeparator2"));
+}
+
+DesktopMenuItem *winMain::EditClear() const
+{
+    return menuItem(QStringLiteral("EditClear"));
+}
+
+DesktopMenuItem *winMain::EditPaste() const
+{
+    return menuItem(QStringLiteral("EditPaste"));
+}
+
+DesktopMenuItem *winMain::EditCopy() const
+{
+    return menuItem(QStringLiteral("EditCopy"));
+}
+
+DesktopMenuItem *winMain::EditCut() const
+{
+    return menuItem(QStringLiteral("EditCut"));
+}
+
+DesktopMenuItem *winMain::EditSeparator1() const
+{
+    return menuItem(QStringLiteral("EditSeparator1"));
+}
+
+DesktopMenuItem *winMain::EditUndo() const
+{
+    return menuItem(QStringLiteral("EditUndo"));
+}
+
+DesktopMenuItem *winMain::FileMenu() const
+{
+    return menuItem(QStringLiteral("FileMenu"));
+}
+
+DesktopQuitMenuItem *winMain::FileQuit() const
+{
+    return dynamic_cast<DesktopQuitMenuItem *>(menuItem(QStringLiteral("FileQuit")));
+}
+
+DesktopMenuItem *winMain::FileSeparatorPresets() const
+{
+    return menuItem(QStringLiteral("FileSeparatorPresets"));
+}
+
+DesktopMenuItem *winMain::FileSavePresets() const
+{
+    return menuItem(QStringLiteral("FileSavePresets"));
+}
+
+DesktopMenuItem *winMain::FileLoadPresets() const
+{
+    return menuItem(QStringLiteral("FileLoadPresets"));
 }

@@ -5,8 +5,8 @@
 #include "platform/widgets/DesktopLabel.h"
 #include "platform/widgets/DesktopPopupMenu.h"
 #include "platform/widgets/DesktopTextField.h"
-#include "ui/controls/ControlBuilding.h"
 #include "ui/controls/ButtonStyles.h"
+#include "ui/controls/ControlBuilding.h"
 
 using namespace ControlBuilding;
 

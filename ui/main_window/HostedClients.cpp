@@ -40,11 +40,6 @@ void winMain::createGroqClient()
     };
 }
 
-GroqAPI *winMain::Groq() const
-{
-    return ControlByName<GroqAPI>(QStringLiteral("Groq"));
-}
-
 // The second client is built and configured but never sent through, and
 // none of its events is handled. Its key and address are settings too.
 void winMain::createGeminiClient()
@@ -64,9 +59,4 @@ void winMain::createGeminiClient()
     gemini->SetSystemMessage(QString());
     gemini->SetTemperature(1.0);
     gemini->SetTopP(1.0);
-}
-
-GeminiAPI *winMain::Gemini() const
-{
-    return ControlByName<GeminiAPI>(QStringLiteral("Gemini"));
 }

@@ -32,12 +32,14 @@ class DesktopTextField;
 // Every object lives in the window's registry under its name (also its Qt
 // objectName) in creation order, which is the stacking order. The window
 // keeps no field for any of them: each accessor looks its object up by name
-// at every call. The construction files build the objects; each command's
-// handler lives in the file of the concern it belongs to.
+// at every call. Each section below names the file of this folder that
+// holds it: one file per concern, named after the concern.
 class winMain final : public DesktopWindow {
     Q_OBJECT
 
 public:
+    // The window's frame, its construction order, and its single instance
+    // (winMain.cpp).
     winMain();
     ~winMain() override;
     Q_DISABLE_COPY_MOVE(winMain)
@@ -50,59 +52,19 @@ public:
     // bar. The window owns what it returns. Unset, the window has none.
     static inline std::function<QMenuBar *(winMain *window)> MenuBarSource;
 
-    // The items of the window's menu bar, each found by its name on every
-    // call. Raise NilObjectException when the window has no menu bar.
-    DesktopMenuItem *HelpMenu() const;
-    DesktopMenuItem *HelpLicenseAgreement() const;
-    DesktopMenuItem *HelpAbout() const;
-    DesktopMenuItem *UntitledSeparator0() const;
-    DesktopMenuItem *HelpHowtoUseSuno() const;
-    DesktopMenuItem *HelpHowtoUseAILyricMetatagsMasterGuide() const;
-    DesktopMenuItem *HelpUserDocumentation() const;
-    DesktopMenuItem *EditMenu() const;
-    DesktopMenuItem *EditClaerAll() const;
-    DesktopMenuItem *UntitledSeparator() const;
-    DesktopMenuItem *EditSelectAll() const;
-    DesktopMenuItem *EditSeparator2() const;
-    DesktopMenuItem *EditClear() const;
-    DesktopMenuItem *EditPaste() const;
-    DesktopMenuItem *EditCopy() const;
-    DesktopMenuItem *EditCut() const;
-    DesktopMenuItem *EditSeparator1() const;
-    DesktopMenuItem *EditUndo() const;
-    DesktopMenuItem *FileMenu() const;
-    DesktopQuitMenuItem *FileQuit() const;
-    DesktopMenuItem *FileSeparatorPresets() const;
-    DesktopMenuItem *FileSavePresets() const;
-    DesktopMenuItem *FileLoadPresets() const;
-
-    // The menu commands, bound to their items by name; each returns true
-    // once it has run.
-    bool _EditClaerAll_Action();
-    bool _FileLoadPresets_Action();
-    bool _FileQuit_Action();
-    bool _FileSavePresets_Action();
-    bool _HelpAbout_Action();
-    bool _HelpHowtoUseAILyricMetatagsMasterGuide_Action();
-    bool _HelpHowtoUseSuno_Action();
-    bool _HelpLicenseAgreement_Action();
-    bool _HelpUserDocumentation_Action();
-
-    // The command bound to a menu item's name, or none; the Qt menu bar
-    // built for this window asks it.
-    MenuHandler MenuHandlerFor(const QString &itemName) const
-    {
-        return m_menuHandlers.Find(itemName);
-    }
-
     // The window's own provider-client classes (HostedClients.h).
     class _wrapper_Groq;
     class _wrapper_Gemini;
 
-    // Construction steps; Construct() runs them, each once.
+    // Construction steps; Construct() runs them, each once: the input form
+    // (InputForm.cpp), then the frame-and-action controls
+    // (ActionControls.cpp).
     void _CreateControls0();
     void _CreateControls1();
 
+    // Accessors (Accessors.cpp). Each finds its object by name on every
+    // call and returns it as its class, or none.
+    //
     // The input form's objects, in creation order.
     DesktopRectangle *recInclude() const;
     DesktopTextArea *txtDodizoResults() const;
@@ -134,7 +96,6 @@ public:
     DesktopLabel *lblTrackDescription() const;
     DesktopCustomButton *btnSavePresets() const;
     DesktopCustomButton *btnLoadPresets() const;
-
     // The frame-and-action controls, in creation order.
     DesktopCustomButton *btnCopy() const;
     DesktopCustomButton *btnSave() const;
@@ -156,53 +117,108 @@ public:
     DesktopLabel *lblDodizo() const;
     DesktopCustomButton *btnClearDodizo() const;
     DesktopCustomButton *btnGenerateMiniMax() const;
+    // The items of the window's menu bar. Raise NilObjectException when the
+    // window has no menu bar.
+    DesktopMenuItem *HelpMenu() const;
+    DesktopMenuItem *HelpLicenseAgreement() const;
+    DesktopMenuItem *HelpAbout() const;
+    DesktopMenuItem *UntitledSeparator0() const;
+    DesktopMenuItem *HelpHowtoUseSuno() const;
+    DesktopMenuItem *HelpHowtoUseAILyricMetatagsMasterGuide() const;
+    DesktopMenuItem *HelpUserDocumentation() const;
+    DesktopMenuItem *EditMenu() const;
+    DesktopMenuItem *EditClaerAll() const;
+    DesktopMenuItem *UntitledSeparator() const;
+    DesktopMenuItem *EditSelectAll() const;
+    DesktopMenuItem *EditSeparator2() const;
+    DesktopMenuItem *EditClear() const;
+    DesktopMenuItem *EditPaste() const;
+    DesktopMenuItem *EditCopy() const;
+    DesktopMenuItem *EditCut() const;
+    DesktopMenuItem *EditSeparator1() const;
+    DesktopMenuItem *EditUndo() const;
+    DesktopMenuItem *FileMenu() const;
+    DesktopQuitMenuItem *FileQuit() const;
+    DesktopMenuItem *FileSeparatorPresets() const;
+    DesktopMenuItem *FileSavePresets() const;
+    DesktopMenuItem *FileLoadPresets() const;
 
-    // Control event handlers, hooked up as each control is built.
-    void Groq_ErrorReceived(
-        GroqAPI *sender, const QString &url, qint64 httpStatus, const QString &body);
-    void Groq_ResponseReceived(GroqAPI *sender, const QString &kind, const JSONItem &replyData);
-    void txtTempo_TextChanged(DesktopTextField *sender);
-    void txtVerseCount_TextChanged(DesktopTextField *sender);
-    bool txtStyle_MouseDown(DesktopTextArea *sender, int x, int y);
-    void btnSavePresets_Pressed(DesktopCustomButton *sender);
-    void btnLoadPresets_Pressed(DesktopCustomButton *sender);
+    // The menu commands, bound to their items by name; each returns true
+    // once it has run. COPY, Clear Dodizo and the picker buttons sit with
+    // them (Commands.cpp).
+    bool _EditClaerAll_Action();
+    bool _FileLoadPresets_Action();
+    bool _FileQuit_Action();
+    bool _FileSavePresets_Action();
+    bool _HelpAbout_Action();
+    bool _HelpHowtoUseAILyricMetatagsMasterGuide_Action();
+    bool _HelpHowtoUseSuno_Action();
+    bool _HelpLicenseAgreement_Action();
+    bool _HelpUserDocumentation_Action();
     void btnCopy_Pressed(DesktopCustomButton *sender);
-    void btnSave_Pressed(DesktopCustomButton *sender);
-    void btnGenerate_Pressed(DesktopCustomButton *sender);
-    void btnTagsOnly_Pressed(DesktopCustomButton *sender);
+    void btnClearDodizo_Pressed(DesktopCustomButton *sender);
     void btnGenre_Pressed(DesktopCustomButton *sender);
     void btnMood_Pressed(DesktopCustomButton *sender);
     void btnStyle_Pressed(DesktopCustomButton *sender);
-    void btnClearDodizo_Pressed(DesktopCustomButton *sender);
+
+    // The command bound to a menu item's name, or none; the Qt menu bar
+    // built for this window asks it.
+    MenuHandler MenuHandlerFor(const QString &itemName) const
+    {
+        return m_menuHandlers.Find(itemName);
+    }
+
+    // What the tempo, verse-count and style fields do as the user types or
+    // clicks (InputFilters.cpp).
+    void txtTempo_TextChanged(DesktopTextField *sender);
+    void txtVerseCount_TextChanged(DesktopTextField *sender);
+    bool txtStyle_MouseDown(DesktopTextArea *sender, int x, int y);
+
+    // The generation commands and the client's events
+    // (GenerationCommands.cpp, GenerationReplies.cpp, GenerationRetry.cpp).
+    void btnGenerate_Pressed(DesktopCustomButton *sender);
     void btnGenerateMiniMax_Pressed(DesktopCustomButton *sender);
+    void btnTagsOnly_Pressed(DesktopCustomButton *sender);
+    void Groq_ErrorReceived(
+        GroqAPI *sender, const QString &url, qint64 httpStatus, const QString &body);
+    void Groq_ResponseReceived(GroqAPI *sender, const QString &kind, const JSONItem &replyData);
 
-    // Window events.
-    void Event_Opening();
-    void Event_Closing();
-
-    // Preset and song files (the file is never none for the preset ones).
+    // Preset and song files (FileCommands.cpp); the file is never none for
+    // the preset ones.
+    void btnSavePresets_Pressed(DesktopCustomButton *sender);
+    void btnLoadPresets_Pressed(DesktopCustomButton *sender);
+    void btnSave_Pressed(DesktopCustomButton *sender);
     void LoadUserSettings(bool isPreset, const FolderItem &file);
     void SaveLyricFile(const std::optional<FolderItem> &file);
     void SaveUserSettings(bool isPreset, const FolderItem &file);
 
+    // Window events (StatusLine.cpp).
+    void Event_Opening();
+    void Event_Closing();
+
 protected:
+    // The frame (winMain.cpp) and the menu binding (Commands.cpp).
     void _Layout() override;
     void CreateControls() override;
     void AddMenuHandlers() override;
 
 private:
+    // The tests reach the members below as a user's actions would.
     friend class TestMainWindow;
     friend class TestSongTextAdapters;
     friend class TestGeneration;
     friend class TestPresetCommands;
+    friend class TestWindowBehaviour;
+    friend class TestProgram;
 
+    // The two provider clients, built and configured (HostedClients.cpp).
     void createGroqClient();
     void createGeminiClient();
 
-    // Song text: thin adapters over generation/ (SongText), in the Parts'
-    // names. They read the form through the accessors, use the generation
-    // mode mActiveFormat and the structure sequence, and write back only
-    // what their names say (SongTextAdapters.cpp).
+    // Song text: thin adapters over generation/ (SongText). They read the
+    // form through the accessors, use the generation mode mActiveFormat and
+    // the structure sequence, and write back only what their names say
+    // (SongTextAdapters.cpp).
     SongText::SongForm CurrentSongForm() const;
     SongText::GenerationMode ActiveMode() const;
     QString BuildGroqPrompt();
@@ -251,20 +267,26 @@ private:
     void HandleRateLimitRetry(Timer *sender);
     void startGeneration(const QString &format, const QString &status);
 
-    // Status line and form lock.
+    // Status line and form lock (StatusLine.cpp).
     void SetStatus(const QString &text);
     void SetGenerationButtonsEnabled(bool enabled);
 
     // The grey text a fresh style area holds in place of a style. Commands
     // that build a text or save a preset clear it first, so it never
-    // reaches a prompt or a file as if the user had chosen it.
+    // reaches a prompt or a file as if the user had chosen it
+    // (InputFilters.cpp).
     static const QString &StylePlaceholderText();
     void ClearStylePlaceholder();
 
-    // Preset dialogs; also run by the File menu's preset commands.
+    // Preset dialogs; also run by the File menu's preset commands
+    // (FileCommands.cpp).
     void PromptLoadPresets();
     void PromptSavePresets();
     std::optional<FolderItem> NormalizePresetFile(const std::optional<FolderItem> &file) const;
+
+    // Help documents and menu items by name (Commands.cpp, Accessors.cpp).
+    DesktopMenuItem *menuItem(const QString &name) const;
+    bool openHelpDocument(const QString &fileName) const;
 
     // Generation state.
     QString mAccumulatedResponse;
@@ -276,18 +298,10 @@ private:
     std::unique_ptr<Timer> mRateLimitTimer;
     QStringList mStructureSequence;
 
-public:
     // The preset file loaded or saved last, and the song file saved last;
     // their folders open the next dialog of their kind.
     std::optional<FolderItem> mPresetFile;
     std::optional<FolderItem> mLyricFile;
-
-private:
-    friend class TestWindowBehaviour;
-    friend class TestProgram;
-
-    DesktopMenuItem *menuItem(const QString &name) const;
-    bool openHelpDocument(const QString &fileName) const;
 
     MenuHandlerTable m_menuHandlers;
 };

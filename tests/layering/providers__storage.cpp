@@ -1,0 +1,7 @@
+// The clients keep nothing on disk.
+#include "storage/LyricFile.h"
+
+int main()
+{
+    return 0;
+}
