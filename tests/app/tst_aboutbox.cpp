@@ -1,5 +1,4 @@
 #include "app/Startup.h"
-#include "platform/DebugLog.h"
 #include "platform/widgets/DesktopBevelButton.h"
 #include "platform/widgets/DesktopButton.h"
 #include "platform/widgets/DesktopImageViewer.h"
@@ -8,7 +7,7 @@
 #include "platform/widgets/DesktopTextField.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "tests/fakes/TestFiles.h"
-#include "tests/fakes/widgets/ScriptedDesktop.h"
+#include "tests/fixtures/WindowFixture.h"
 #include "ui/about/DonatePayPal.h"
 #include "ui/about/MakerAddresses.h"
 #include "ui/about/winAbout.h"
@@ -57,10 +56,10 @@ int openAboutBoxes()
 class TestAboutBox : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DebugLogCapture> log;
+    WindowFixture ui;
     std::unique_ptr<App> app;
     winMain *window = nullptr;
-    ScriptedDesktop desktop;
+    ScriptedDesktop &desktop = ui.desktop();
 
     // Chooses a menu command the way a click does: the menu opens first.
     void choose(const QString &itemName)
@@ -85,9 +84,9 @@ class TestAboutBox : public QObject {
 private slots:
     void init()
     {
-        log = std::make_unique<DebugLogCapture>();
+        ui.clearLog();
         app = StartApplication();
-        window = winMain::Instance();
+        window = ui.mainWindow();
         SetDonatePayPalFolderForTesting(shippedPictureFolder());
     }
 
@@ -96,12 +95,10 @@ private slots:
         // Deleted rather than closed: closing the main window quits.
         delete WindowRegistry::Existing<winLicense>();
         delete WindowRegistry::Existing<winAbout>();
-        delete WindowRegistry::Existing<winMain>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ui.closeMainWindow();
         window = nullptr;
         app.reset();
-        log.reset();
-        desktop.reset();
+        ui.reset();
         SetDonatePayPalFolderForTesting(std::nullopt);
     }
 
@@ -223,7 +220,7 @@ private slots:
         window->txtSongName()->SetText(QStringLiteral("Lanterns"));
 
         for (int round = 0; round < 2; ++round) {
-            QTest::mouseClick(about->Button1(), Qt::LeftButton);
+            ui.press(about->Button1());
             QVERIFY(!about->isVisible());
             QCOMPARE(WindowRegistry::Existing<winAbout>(), about);
 
@@ -363,7 +360,7 @@ private slots:
     {
         winAbout *about = openAboutBox();
 
-        QTest::mouseClick(about->btnLicense(), Qt::LeftButton);
+        ui.press(about->btnLicense());
         winLicense *license = WindowRegistry::Existing<winLicense>();
         QVERIFY(license);
         QVERIFY(license->isVisible());
@@ -371,7 +368,7 @@ private slots:
         license->txtLicense()->SetText(QStringLiteral("typed by the user"));
 
         // Pressed again, and from the menu: the same window, as it was.
-        QTest::mouseClick(about->btnLicense(), Qt::LeftButton);
+        ui.press(about->btnLicense());
         QCOMPARE(WindowRegistry::Existing<winLicense>(), license);
         choose(QStringLiteral("HelpLicenseAgreement"));
         QCOMPARE(WindowRegistry::Existing<winLicense>(), license);
@@ -379,14 +376,14 @@ private slots:
 
         // The about box's OK leaves the licence open; the licence's OK
         // leaves the about box alone.
-        QTest::mouseClick(about->Button1(), Qt::LeftButton);
+        ui.press(about->Button1());
         QVERIFY(license->isVisible());
         QCOMPARE(openAboutBox(), about);
-        QTest::mouseClick(license->btnOK(), Qt::LeftButton);
+        ui.press(license->btnOK());
         QCOMPARE(WindowRegistry::Existing<winLicense>(), nullptr);
         QVERIFY(about->isVisible());
 
-        QTest::mouseClick(about->btnLicense(), Qt::LeftButton);
+        ui.press(about->btnLicense());
         winLicense *next = WindowRegistry::Existing<winLicense>();
         QVERIFY(next);
         QVERIFY(next->isVisible());

@@ -1,12 +1,11 @@
 #include "app/Startup.h"
-#include "platform/DebugLog.h"
 #include "platform/widgets/DesktopBevelButton.h"
 #include "platform/widgets/DesktopButton.h"
 #include "platform/widgets/DesktopLabel.h"
 #include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/DesktopTextField.h"
 #include "platform/widgets/WindowRegistry.h"
-#include "tests/fakes/widgets/ScriptedDesktop.h"
+#include "tests/fixtures/WindowFixture.h"
 #include "ui/about/MakerAddresses.h"
 #include "ui/about/winAbout.h"
 #include "ui/about/winLicense.h"
@@ -57,10 +56,10 @@ int openLicenceWindows()
 class TestLicenseWindow : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<DebugLogCapture> log;
+    WindowFixture ui;
     std::unique_ptr<App> app;
     winMain *window = nullptr;
-    ScriptedDesktop desktop;
+    ScriptedDesktop &desktop = ui.desktop();
 
     // Chooses a menu command the way a click does: the menu opens first.
     void choose(const QString &itemName)
@@ -83,9 +82,9 @@ class TestLicenseWindow : public QObject {
 private slots:
     void init()
     {
-        log = std::make_unique<DebugLogCapture>();
+        ui.clearLog();
         app = StartApplication();
-        window = winMain::Instance();
+        window = ui.mainWindow();
     }
 
     void cleanup()
@@ -93,12 +92,10 @@ private slots:
         // Deleted rather than closed: closing the main window quits.
         delete WindowRegistry::Existing<winLicense>();
         delete WindowRegistry::Existing<winAbout>();
-        delete WindowRegistry::Existing<winMain>();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ui.closeMainWindow();
         window = nullptr;
         app.reset();
-        log.reset();
-        desktop.reset();
+        ui.reset();
     }
 
     void menuCommand_opensOneResizableWindowWithTheAgreement()
@@ -200,7 +197,7 @@ private slots:
 
         QCOMPARE(openLicense(), license);
         choose(QStringLiteral("HelpAbout"));
-        QTest::mouseClick(WindowRegistry::Existing<winAbout>()->btnLicense(), Qt::LeftButton);
+        ui.press(WindowRegistry::Existing<winAbout>()->btnLicense());
 
         QCOMPARE(WindowRegistry::Existing<winLicense>(), license);
         QCOMPARE(openLicenceWindows(), 1);
@@ -218,7 +215,7 @@ private slots:
         winAbout *about = WindowRegistry::Existing<winAbout>();
         QPointer<winLicense> closed = license;
 
-        QTest::mouseClick(license->btnOK(), Qt::LeftButton);
+        ui.press(license->btnOK());
 
         QCOMPARE(WindowRegistry::Existing<winLicense>(), nullptr);
         QVERIFY(!closed || !closed->isVisible());
