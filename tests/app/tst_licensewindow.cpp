@@ -120,6 +120,7 @@ private slots:
         DesktopTextArea *area = license->txtLicense();
         QCOMPARE(area->Widget()->geometry(), QRect(0, 0, 600, 537));
         QVERIFY(!area->ReadOnly());
+        QCOMPARE(area->FontName(), QString("System"));
         QCOMPARE(area->FontSize(), 14.0);
         QCOMPARE(area->TextColor(), QColor(0x00, 0x00, 0x00));
         QCOMPARE(area->BackgroundColor(), QColor(0xFF, 0xFF, 0xFF));

@@ -503,7 +503,6 @@ private slots:
         fillForm();
         const QStringList before = formState();
 
-        QTest::mouseClick(window->btnGenre(), Qt::LeftButton);
         QTest::mouseClick(window->btnMood(), Qt::LeftButton);
         QTest::mouseClick(window->btnStyle(), Qt::LeftButton);
 

@@ -55,8 +55,9 @@ void winLicense::CreateControls()
 // The area follows all four edges, the button the bottom-right corner.
 void winLicense::_CreateControls0()
 {
-    textArea(this, QStringLiteral("txtLicense"), {0, 0, 600, 537, Left | Top | Right | Bottom, 0},
-        Qt::black, QStringLiteral("System"), 14, QString());
+    auto *area = textArea(this, QStringLiteral("txtLicense"),
+        {0, 0, 600, 537, Left | Top | Right | Bottom, 0}, Qt::black, 14, QString());
+    useFont(area, QStringLiteral("System"), 14, false);
 
     auto *ok = new DesktopBevelButton(ContentArea());
     AddControl(QStringLiteral("btnOK"), ok);

@@ -2,10 +2,13 @@
 
 #include "platform/widgets/DesktopCustomButton.h"
 #include "platform/widgets/DesktopLabel.h"
+#include "platform/widgets/DesktopPopupMenu.h"
 #include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/DesktopTextField.h"
 #include "platform/widgets/DesktopWindow.h"
 #include "ui/controls/ButtonStyles.h"
+
+#include <QStringList>
 
 namespace ControlBuilding {
 
@@ -15,7 +18,7 @@ void place(DesktopUIControl *control, const Place &where)
     control->SetLocks(
         where.anchors & Left, where.anchors & Top, where.anchors & Right, where.anchors & Bottom);
     control->SetTabIndex(where.tabIndex);
-    control->SetTabStop(false);
+    control->SetTabStop(where.tabStop);
     control->SetEnabled(true);
     control->SetVisible(true);
     control->SetTooltip(QString());
@@ -61,14 +64,14 @@ DesktopTextField *textField(DesktopWindow *window, const QString &name, const Pl
 }
 
 DesktopTextArea *textArea(DesktopWindow *window, const QString &name, const Place &where,
-    const QColor &textColor, const QString &fontName, double fontSize, const QString &text)
+    const QColor &textColor, double fontSize, const QString &text)
 {
     auto *control = new DesktopTextArea(window->ContentArea());
     window->AddControl(name, control);
     control->SetBackgroundColor(Qt::white);
     control->SetTextColor(textColor);
     place(control, where);
-    useFont(control, fontName, fontSize, false);
+    useFont(control, QStringLiteral("Calibri"), fontSize, false);
     control->SetHasBorder(true);
     control->SetHasVerticalScrollbar(true);
     control->SetHasHorizontalScrollbar(false);
@@ -76,6 +79,21 @@ DesktopTextArea *textArea(DesktopWindow *window, const QString &name, const Plac
     control->SetAllowTabs(false);
     control->SetHideSelection(true);
     control->SetText(text);
+    return control;
+}
+
+// The rows come before the selection, so the selected row exists.
+DesktopPopupMenu *popupMenu(DesktopWindow *window, const QString &name, const Place &where,
+    const QString &fontName, double fontSize, const QStringList &rows, int selectedRow)
+{
+    auto *control = new DesktopPopupMenu(window->ContentArea());
+    window->AddControl(name, control);
+    place(control, where);
+    useFont(control, fontName, fontSize, false);
+    control->RemoveAllRows();
+    for (const QString &row : rows)
+        control->AddRow(row);
+    control->SetSelectedRowIndex(selectedRow);
     return control;
 }
 

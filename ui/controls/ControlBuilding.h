@@ -2,14 +2,16 @@
 
 #include "platform/widgets/DesktopUIControl.h"
 
-#include <QColor>
 #include <QString>
+#include <QStringList>
 
 class DesktopCustomButton;
 class DesktopLabel;
+class DesktopPopupMenu;
 class DesktopTextArea;
 class DesktopTextField;
 class DesktopWindow;
+class QColor;
 enum class ButtonStyle;
 
 // The steps every control of every window is built by: create it,
@@ -28,10 +30,13 @@ struct Place {
     int height;
     unsigned anchors;
     int tabIndex;
+    // Most controls are reached with the pointer only; the few the Tab key
+    // stops at say so here.
+    bool tabStop = false;
 };
 
-// Position, size, anchors and tab index; no control the builders make is
-// a tab stop. Enabled and visible, no tooltip.
+// Position, size, anchors, tab index and tab stop. Enabled and visible, no
+// tooltip.
 void place(DesktopUIControl *control, const Place &where);
 void useFont(DesktopUIControl *control, const QString &name, double size, bool bold);
 
@@ -45,11 +50,15 @@ DesktopLabel *label(DesktopWindow *window, const QString &name, const Place &whe
 DesktopTextField *textField(DesktopWindow *window, const QString &name, const Place &where,
     const QString &text, const QString &hint);
 
-// An editable multi-line area on white, with a border and a vertical
-// scroll bar; long lines wrap, Tab types no tab character, and the
-// selection hides while the area lacks the focus.
+// A multi-line plain-text area, white, with a border and a vertical scroll
+// bar, Calibri regular; long lines wrap, Tab types no tab character, and
+// the selection hides while the area lacks the focus.
 DesktopTextArea *textArea(DesktopWindow *window, const QString &name, const Place &where,
-    const QColor &textColor, const QString &fontName, double fontSize, const QString &text);
+    const QColor &textColor, double fontSize, const QString &text);
+
+// A popup of fixed rows with one of them selected.
+DesktopPopupMenu *popupMenu(DesktopWindow *window, const QString &name, const Place &where,
+    const QString &fontName, double fontSize, const QStringList &rows, int selectedRow);
 
 // A custom-drawn button in one of the four styles.
 DesktopCustomButton *button(DesktopWindow *window, const QString &name, const Place &where,

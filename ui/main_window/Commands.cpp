@@ -14,6 +14,7 @@
 #include "platform/widgets/DesktopTextField.h"
 #include "platform/widgets/MessageDialog.h"
 #include "platform/widgets/System.h"
+#include "ui/pickers/winGenre.h"
 
 #include <QCoreApplication>
 
@@ -28,10 +29,13 @@ void winMain::btnCopy_Pressed(DesktopCustomButton *)
     clipboard.Close();
 }
 
-// The genre, mood and style pickers open from these buttons once those
-// windows exist; until then the buttons do nothing.
-void winMain::btnGenre_Pressed(DesktopCustomButton *) { }
+void winMain::btnGenre_Pressed(DesktopCustomButton *)
+{
+    winGenre::Instance()->Show();
+}
 
+// The mood and style pickers open from these buttons once those windows
+// exist; until then the buttons do nothing.
 void winMain::btnMood_Pressed(DesktopCustomButton *) { }
 
 void winMain::btnStyle_Pressed(DesktopCustomButton *) { }
@@ -53,24 +57,10 @@ bool winMain::_EditClaerAll_Action()
     if (dialog.ShowModal() == dialog.CancelButton())
         return true;
 
-    requiredControl(txtAtmosphere(), "txtAtmosphere")->SetText(QString());
-    requiredControl(txtAuthor(), "txtAuthor")->SetText(QString());
-    requiredControl(txtGenre(), "txtGenre")->SetText(QString());
+    SongText::SongForm cleared = SongText::openingForm();
+    cleared.txtAuthor.clear();
     requiredControl(txtDodizoResults(), "txtDodizoResults")->SetText(QString());
-    requiredControl(txtMood(), "txtMood")->SetText(QString());
-    requiredControl(txtPersona(), "txtPersona")->SetText(QString());
-    requiredControl(txtSongName(), "txtSongName")->SetText(QString());
-    requiredControl(txtStyle(), "txtStyle")->SetText(StylePlaceholderText());
-    requiredControl(txtTempo(), "txtTempo")->SetText(QStringLiteral("100"));
-    requiredControl(txtTrackDescription(), "txtTrackDescription")->SetText(QString());
-    requiredControl(txtVerseCount(), "txtVerseCount")->SetText(QStringLiteral("2"));
-    requiredControl(popMinimumLines(), "popMinimumLines")->SetSelectedRowIndex(6);
-    requiredControl(popVocal(), "popVocal")->SetSelectedRowIndex(0);
-    requiredControl(ckbBridge(), "ckbBridge")->SetValue(true);
-    requiredControl(ckbChorus(), "ckbChorus")->SetValue(true);
-    requiredControl(ckbIntro(), "ckbIntro")->SetValue(true);
-    requiredControl(ckbOutro(), "ckbOutro")->SetValue(true);
-    requiredControl(ckbPreChorus(), "ckbPreChorus")->SetValue(true);
+    SetSongForm(cleared);
     return true;
 }
 

@@ -192,6 +192,13 @@ public:
     void SaveLyricFile(const std::optional<FolderItem> &file);
     void SaveUserSettings(bool isPreset, const FolderItem &file);
 
+    // The song form as a value (SongFormControls.cpp): the one place that
+    // reads the form's controls, and the one that writes the listed fields
+    // back, in the list's order.
+    SongText::SongForm CurrentSongForm() const;
+    void SetSongForm(const SongText::SongForm &form,
+        const SongText::FormFields &fields = SongText::allFormFields());
+
     // Window events (StatusLine.cpp).
     void Event_Opening();
     void Event_Closing();
@@ -219,7 +226,6 @@ private:
     // form through the accessors, use the generation mode mActiveFormat and
     // the structure sequence, and write back only what their names say
     // (SongTextAdapters.cpp).
-    SongText::SongForm CurrentSongForm() const;
     SongText::GenerationMode ActiveMode() const;
     QString BuildGroqPrompt();
     QString BuildMiniMaxPrompt();

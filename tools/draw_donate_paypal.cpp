@@ -70,7 +70,7 @@ int main(int argc, char *argv[])
 {
     QGuiApplication application(argc, argv);
     if (argc != 2) {
-        QTextStream(stderr) << "usage: draw_donate_paypal <output.png>\n";
+        QTextStream(stderr) << "usage: brisko_draw_donate_paypal <output.png>\n";
         return 2;
     }
     if (!draw().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
