@@ -158,7 +158,7 @@ FileResult load(const FolderItem &file, Target &target)
     // the user; the fields already set keep their new values.
     try {
         TextInputStream input = TextInputStream::Open(file);
-        const QString presetText = input.ReadAll();
+        const QString presetText = input.ReadAll(MaximumPresetBytes);
         input.Close();
         if (Text::trim(presetText).isEmpty())
             return {false, QStringLiteral("Preset file is empty.")};

@@ -82,9 +82,15 @@ void apply(const QString &presetText, Target &target);
 // that was there before as it was.
 FileResult save(const FolderItem &file, const Source &form);
 
+// A preset holds a few hundred bytes; a larger file is no preset, and reading
+// it whole into the form would hold the window up.
+inline constexpr qint64 MaximumPresetBytes = 1024 * 1024;
+
 // Reads the file and applies it to the target: "Presets loaded.",
 // "No presets file found.", "Preset file is empty." or, for any failure from
 // opening the file to applying its last member, "Unable to load settings.".
+// Only a regular file of at most MaximumPresetBytes is read; anything else
+// (a pipe, a device, a larger file) is unable to load and changes nothing.
 FileResult load(const FolderItem &file, Target &target);
 
 // The name the save dialog offers for a song title: "Dodizo - Preset.preset"

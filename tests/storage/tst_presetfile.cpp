@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <utility>
 
@@ -191,6 +193,8 @@ private slots:
     void load();
     void load_failingTarget_keepsWhatWasApplied();
     void load_folder_isUnableToLoad();
+    void load_notARegularFile_isUnableToLoadAtOnce_data();
+    void load_notARegularFile_isUnableToLoadAtOnce();
 
     void save_unwritableFolder_reportsReason();
     void save_failingHalfWay_keepsOldPreset();
@@ -342,6 +346,13 @@ void PresetFileTest::load_data()
     QTest::newRow("full preset") << std::optional(preset(FullMembers)) << loaded << full;
     QTest::newRow("byte-order mark and line end")
         << std::optional("\xEF\xBB\xBF" + preset(FullMembers) + "\r\n") << loaded << full;
+    // Blanks after the object are valid JSON, so the size alone decides.
+    const qsizetype limit = qsizetype(PresetFile::MaximumPresetBytes);
+    QByteArray atLimit = preset(FullMembers);
+    atLimit += QByteArray(limit - atLimit.size(), ' ');
+    QTest::newRow("exactly the size limit") << std::optional(atLimit) << loaded << full;
+    QTest::newRow("one byte over the size limit")
+        << std::optional(atLimit + ' ') << unable << QStringList();
     QTest::newRow("pretty-printed, members shuffled, unknown ones ignored")
         << std::optional(QByteArray("{\n  \"Outro\": \"true\",\n  \"songName\": \"x\",\n"
                                     "  \"Author\": \"wrong case\",\n  \"mood\": \"calm\"\n}"))
@@ -446,6 +457,31 @@ void PresetFileTest::load_folder_isUnableToLoad()
     const FileResult result = PresetFile::load(FolderItem(path("folder.preset")), target);
     QCOMPARE(result.status, QStringLiteral("Unable to load settings."));
     QVERIFY(!result.succeeded);
+}
+
+void PresetFileTest::load_notARegularFile_isUnableToLoadAtOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    // A pipe with no writer would block the reader for ever; the device
+    // never ends.
+    QTest::newRow("pipe") << "pipe.preset";
+    QTest::newRow("link to a pipe") << "link.preset";
+    QTest::newRow("endless device") << "/dev/zero";
+}
+
+void PresetFileTest::load_notARegularFile_isUnableToLoadAtOnce()
+{
+    QFETCH(QString, name);
+    QCOMPARE(mkfifo(QFile::encodeName(path("pipe.preset")).constData(), 0600), 0);
+    QVERIFY(QFile::link(path("pipe.preset"), path("link.preset")));
+
+    RecordingTarget target;
+    const FileResult result =
+        PresetFile::load(FolderItem(name.startsWith(u'/') ? name : path(name)), target);
+
+    QVERIFY(!result.succeeded);
+    QCOMPARE(result.status, QStringLiteral("Unable to load settings."));
+    QCOMPARE(target.applied, QStringList());
 }
 
 void PresetFileTest::save_unwritableFolder_reportsReason()

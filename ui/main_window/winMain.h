@@ -217,6 +217,7 @@ private:
     friend class TestPresetCommands;
     friend class TestWindowBehaviour;
     friend class TestProgram;
+    friend class TestProviderErrors;
 
     // The two provider clients, built and configured (HostedClients.cpp).
     void createGroqClient();
