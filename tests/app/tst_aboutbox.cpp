@@ -29,10 +29,11 @@
 
 namespace {
 
-// The folder the program's donation picture is shipped from.
+// Where the build puts the program and the donation picture beside it; the
+// test programs themselves lie elsewhere.
 FolderItem shippedPictureFolder()
 {
-    return FolderItem(QStringLiteral(BRISKO_TEST_DATA_DIR "/../../resources"));
+    return FolderItem(QStringLiteral(BRISKO_PROGRAM_DIR));
 }
 
 // On this system the executable's name has no ".exe" to drop.
