@@ -314,7 +314,9 @@ void URLConnection::refuse(const QString &message)
             reply->deleteLater();
         },
         Qt::QueuedConnection);
-    Event_Error(m_pendingUrl, message);
+    // A copy: a handler may send the next request, which sets m_pendingUrl.
+    const QString url = m_pendingUrl;
+    Event_Error(url, message);
 }
 
 void URLConnection::finished(QNetworkReply *reply)
