@@ -504,7 +504,6 @@ private slots:
         const QStringList before = formState();
 
         QTest::mouseClick(window->btnMood(), Qt::LeftButton);
-        QTest::mouseClick(window->btnStyle(), Qt::LeftButton);
 
         QCOMPARE(formState(), before);
         const QWidgetList windows = QApplication::topLevelWidgets();

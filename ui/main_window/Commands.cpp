@@ -15,6 +15,7 @@
 #include "platform/widgets/MessageDialog.h"
 #include "platform/widgets/System.h"
 #include "ui/pickers/winGenre.h"
+#include "ui/pickers/winStyle.h"
 
 #include <QCoreApplication>
 
@@ -34,11 +35,14 @@ void winMain::btnGenre_Pressed(DesktopCustomButton *)
     winGenre::Instance()->Show();
 }
 
-// The mood and style pickers open from these buttons once those windows
-// exist; until then the buttons do nothing.
+// The mood picker opens from this button once that window exists; until
+// then the button does nothing.
 void winMain::btnMood_Pressed(DesktopCustomButton *) { }
 
-void winMain::btnStyle_Pressed(DesktopCustomButton *) { }
+void winMain::btnStyle_Pressed(DesktopCustomButton *)
+{
+    winStyle::Instance()->Show();
+}
 
 void winMain::btnClearDodizo_Pressed(DesktopCustomButton *)
 {

@@ -173,6 +173,9 @@ public:
     void txtTempo_TextChanged(DesktopTextField *sender);
     void txtVerseCount_TextChanged(DesktopTextField *sender);
     bool txtStyle_MouseDown(DesktopTextArea *sender, int x, int y);
+    // The grey text a fresh style area holds in place of a style; the style
+    // picker treats it as no style at all.
+    static const QString &StylePlaceholderText();
 
     // The generation commands and the client's events
     // (GenerationCommands.cpp, GenerationReplies.cpp, GenerationRetry.cpp).
@@ -278,11 +281,9 @@ private:
     void SetStatus(const QString &text);
     void SetGenerationButtonsEnabled(bool enabled);
 
-    // The grey text a fresh style area holds in place of a style. Commands
-    // that build a text or save a preset clear it first, so it never
-    // reaches a prompt or a file as if the user had chosen it
-    // (InputFilters.cpp).
-    static const QString &StylePlaceholderText();
+    // Commands that build a text or save a preset clear the style
+    // placeholder first, so it never reaches a prompt or a file as if the
+    // user had chosen it (InputFilters.cpp).
     void ClearStylePlaceholder();
 
     // Preset dialogs; also run by the File menu's preset commands
