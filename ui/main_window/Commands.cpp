@@ -1,5 +1,7 @@
 #include "ui/main_window/winMain.h"
 
+#include "ui/about/winAbout.h"
+#include "ui/about/winLicense.h"
 #include "ui/controls/RequiredControl.h"
 
 #include "platform/Exceptions.h"
@@ -91,14 +93,15 @@ bool winMain::_FileQuit_Action()
     return true;
 }
 
-// The about box and the licence window open here once they exist.
 bool winMain::_HelpAbout_Action()
 {
+    winAbout::Instance()->Show();
     return true;
 }
 
 bool winMain::_HelpLicenseAgreement_Action()
 {
+    winLicense::Instance()->Show();
     return true;
 }
 
