@@ -11,52 +11,57 @@
 
 namespace {
 
+PickerShape makeMoodShape()
+{
+    PickerShape shape;
+    shape.title = QStringLiteral("Brisko Dodizo - Mood");
+    shape.size = {685, 362};
+    shape.areaLabelName = QStringLiteral("lblMood");
+    shape.areaLabelCaption = QStringLiteral("Mood:");
+    shape.areaName = QStringLiteral("txtMood");
+    shape.areaTop = 6;
+    shape.firstRowTop = 108;
+    shape.buttonsTop = 320;
+    shape.categories = {
+        {QStringLiteral("HighEnergyIntense"), QStringLiteral("High Energy & Intense:"),
+            {"High Energy", "Intense", "Anthemic", "Aggressive", "Chaotic", "Euphoric", "Frenetic",
+                "Driving", "Bombastic"},
+            PickerWindow::UseHandler(&winMood::btnUseighEnergyIntense_Pressed),
+            QStringLiteral("btnUseighEnergyIntense")},
+        {QStringLiteral("DarkAndSerious"), QStringLiteral("Dark and Serious:"),
+            {"Dark", "Serious", "Ominous", "Melancholic", "Gritty", "Visceral", "Brooding",
+                "Nihilistic", "Eerie"},
+            PickerWindow::UseHandler(&winMood::btnUseDarkAndSerious_Pressed)},
+        {QStringLiteral("PositiveAndPlayful"), QStringLiteral("Positive and Playful:"),
+            {"Positive", "Playful", "Whimsical", "Optimistic", "Groovy", "Sentimental", "Cheesy",
+                "Bouncy", "Sassy"},
+            PickerWindow::UseHandler(&winMood::btnUsePositiveAndPlayful_Pressed)},
+        {QStringLiteral("AtmosphericAndSpatial"), QStringLiteral("Atmospheric and Spatial:"),
+            {"Atmospheric", "Spatial", "Ethereal", "Cinematic", "Hypnotic", "Industrial",
+                "Psychedelic", "Sparse", "Lo-fi"},
+            PickerWindow::UseHandler(&winMood::btnUseAtmosphericAndSpatial_Pressed)},
+        // The longest caption: its label reaches further left and still
+        // ends where the others end.
+        {QStringLiteral("CharacterDriven"), QStringLiteral("Character-Driven (Narrative):"),
+            {"Heroic", "Villainous", "Tragic", "Mysterious", "Rebellious", "Romantic", "Humorous",
+                "Snarky", "Introverted"},
+            PickerWindow::UseHandler(&winMood::btnUseCharacterDriven_Pressed), QString(),
+            PickerSpan {8, 183}},
+        {QStringLiteral("UsefulModifiers"), QStringLiteral("Useful Modifiers:"),
+            {"Slow-burn", "High-octane", "Bittersweet", "Futuristic"},
+            PickerWindow::UseHandler(&winMood::btnUseUsefulModifiers_Pressed)},
+    };
+    shape.mainField = {
+        [](const winMain &main) { return REQUIRED(main, txtMood)->Text(); },
+        [](winMain &main, const QString &text) { REQUIRED(main, txtMood)->SetText(text); },
+    };
+    return shape;
+}
+
+// Built once; every mood picker is built from it.
 const PickerShape &moodShape()
 {
-    static const PickerShape shape {
-        QStringLiteral("Brisko Dodizo - Mood"),
-        {685, 362},
-        QStringLiteral("lblMood"),
-        QStringLiteral("Mood:"),
-        QStringLiteral("txtMood"),
-        6,
-        108,
-        34,
-        320,
-        {
-            {QStringLiteral("HighEnergyIntense"), QStringLiteral("High Energy & Intense:"),
-                {"High Energy", "Intense", "Anthemic", "Aggressive", "Chaotic", "Euphoric",
-                    "Frenetic", "Driving", "Bombastic"},
-                PickerWindow::UseHandler(&winMood::btnUseighEnergyIntense_Pressed),
-                QStringLiteral("btnUseighEnergyIntense")},
-            {QStringLiteral("DarkAndSerious"), QStringLiteral("Dark and Serious:"),
-                {"Dark", "Serious", "Ominous", "Melancholic", "Gritty", "Visceral", "Brooding",
-                    "Nihilistic", "Eerie"},
-                PickerWindow::UseHandler(&winMood::btnUseDarkAndSerious_Pressed)},
-            {QStringLiteral("PositiveAndPlayful"), QStringLiteral("Positive and Playful:"),
-                {"Positive", "Playful", "Whimsical", "Optimistic", "Groovy", "Sentimental",
-                    "Cheesy", "Bouncy", "Sassy"},
-                PickerWindow::UseHandler(&winMood::btnUsePositiveAndPlayful_Pressed)},
-            {QStringLiteral("AtmosphericAndSpatial"), QStringLiteral("Atmospheric and Spatial:"),
-                {"Atmospheric", "Spatial", "Ethereal", "Cinematic", "Hypnotic", "Industrial",
-                    "Psychedelic", "Sparse", "Lo-fi"},
-                PickerWindow::UseHandler(&winMood::btnUseAtmosphericAndSpatial_Pressed)},
-            // The longest caption: its label reaches further left and still
-            // ends where the others end.
-            {QStringLiteral("CharacterDriven"), QStringLiteral("Character-Driven (Narrative):"),
-                {"Heroic", "Villainous", "Tragic", "Mysterious", "Rebellious", "Romantic",
-                    "Humorous", "Snarky", "Introverted"},
-                PickerWindow::UseHandler(&winMood::btnUseCharacterDriven_Pressed), QString(),
-                PickerSpan {8, 183}},
-            {QStringLiteral("UsefulModifiers"), QStringLiteral("Useful Modifiers:"),
-                {"Slow-burn", "High-octane", "Bittersweet", "Futuristic"},
-                PickerWindow::UseHandler(&winMood::btnUseUsefulModifiers_Pressed)},
-        },
-        {
-            [](const winMain &main) { return REQUIRED(main, txtMood)->Text(); },
-            [](winMain &main, const QString &text) { REQUIRED(main, txtMood)->SetText(text); },
-        },
-    };
+    static const PickerShape shape = makeMoodShape();
     return shape;
 }
 

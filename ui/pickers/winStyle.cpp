@@ -19,51 +19,55 @@ QString openingText(const QString &mainText)
     return Text::equalsCI(mainText, winMain::StylePlaceholderText()) ? QString() : mainText;
 }
 
+PickerShape makeStyleShape()
+{
+    PickerShape shape;
+    shape.title = QStringLiteral("Brisko Dodizo - Style Heelper");
+    shape.size = {685, 330};
+    shape.areaLabelName = QStringLiteral("lblStyle");
+    shape.areaLabelCaption = QStringLiteral("Style:");
+    shape.areaName = QStringLiteral("txtStyle");
+    shape.areaTop = 6;
+    shape.firstRowTop = 108;
+    shape.buttonsTop = 288;
+    shape.categories = {
+        {QStringLiteral("VocalStylesAndDelivery"), QStringLiteral("Vocal Styles and Delivery:"),
+            {"A Cappella", "Choral / Choir", "Barbershop", "Scream / Growl", "Spoken Word",
+                "Rap / Flow", "Falsetto", "Operatic", "Gang Vocals", "Autotuned",
+                "Duet- Male/Female", "Duet- Male/Male", "Duet- Female/Female"},
+            PickerWindow::UseHandler(&winStyle::btnUseiVocalStylesAndDelivery_Pressed),
+            QStringLiteral("btnUseiVocalStylesAndDelivery")},
+        {QStringLiteral("InstrumentalArrangement"), QStringLiteral("Instrumental Arrangement:"),
+            {"Acoustic / Unplugged", "Orchestral / Symphonic", "Minimalist", "Maximalist",
+                "Big Band", "Power Trio", "Piano Ballad", "Synth-Heavy"},
+            PickerWindow::UseHandler(&winStyle::btnUseInstrumentalArrangement_Pressed)},
+        {QStringLiteral("AestheticsAndEras"), QStringLiteral("Aesthetics and Eras:"),
+            {"Hi-Fi (High Fidelity)", "Lo-Fi (Low Fidelity)", "8-Bit / Chiptune", "VHS / Vaporwave",
+                "Live Recording", "Studio Polished", "Reverb-Heavy", "Distorted / Fuzz"},
+            PickerWindow::UseHandler(&winStyle::btnUseAestheticsAndEras_Pressed)},
+        {QStringLiteral("RhythmAndGroove"), QStringLiteral("Rhythm and Groove:"),
+            {"Up-tempo / Fast", "Downtempo / Slow", "Half-time", "Double-time", "Swing",
+                "Four-on-the-Floor", "Breakbeat"},
+            PickerWindow::UseHandler(&winStyle::btnUseRhythmAndGroove_Pressed)},
+        {QStringLiteral("FantasyAndRPG"), QStringLiteral("Fantasy and RPG:"),
+            {"Bardic", "Bardcore", "Tavern Music", "Battle Hymn", "Dungeon Synth", "Ethereal Elven",
+                "Tribal"},
+            PickerWindow::UseHandler(&winStyle::btnUseFantasyAndRPG_Pressed)},
+    };
+    // The text alone: a style saved while the placeholder's grey is in
+    // force stays grey, as any text the area is given by code.
+    shape.mainField = {
+        [](const winMain &main) { return REQUIRED(main, txtStyle)->Text(); },
+        [](winMain &main, const QString &text) { REQUIRED(main, txtStyle)->SetText(text); },
+    };
+    shape.openingText = openingText;
+    return shape;
+}
+
+// Built once; every style picker is built from it.
 const PickerShape &styleShape()
 {
-    static const PickerShape shape {
-        QStringLiteral("Brisko Dodizo - Style Heelper"),
-        {685, 330},
-        QStringLiteral("lblStyle"),
-        QStringLiteral("Style:"),
-        QStringLiteral("txtStyle"),
-        6,
-        108,
-        34,
-        288,
-        {
-            {QStringLiteral("VocalStylesAndDelivery"), QStringLiteral("Vocal Styles and Delivery:"),
-                {"A Cappella", "Choral / Choir", "Barbershop", "Scream / Growl", "Spoken Word",
-                    "Rap / Flow", "Falsetto", "Operatic", "Gang Vocals", "Autotuned",
-                    "Duet- Male/Female", "Duet- Male/Male", "Duet- Female/Female"},
-                PickerWindow::UseHandler(&winStyle::btnUseiVocalStylesAndDelivery_Pressed),
-                QStringLiteral("btnUseiVocalStylesAndDelivery")},
-            {QStringLiteral("InstrumentalArrangement"), QStringLiteral("Instrumental Arrangement:"),
-                {"Acoustic / Unplugged", "Orchestral / Symphonic", "Minimalist", "Maximalist",
-                    "Big Band", "Power Trio", "Piano Ballad", "Synth-Heavy"},
-                PickerWindow::UseHandler(&winStyle::btnUseInstrumentalArrangement_Pressed)},
-            {QStringLiteral("AestheticsAndEras"), QStringLiteral("Aesthetics and Eras:"),
-                {"Hi-Fi (High Fidelity)", "Lo-Fi (Low Fidelity)", "8-Bit / Chiptune",
-                    "VHS / Vaporwave", "Live Recording", "Studio Polished", "Reverb-Heavy",
-                    "Distorted / Fuzz"},
-                PickerWindow::UseHandler(&winStyle::btnUseAestheticsAndEras_Pressed)},
-            {QStringLiteral("RhythmAndGroove"), QStringLiteral("Rhythm and Groove:"),
-                {"Up-tempo / Fast", "Downtempo / Slow", "Half-time", "Double-time", "Swing",
-                    "Four-on-the-Floor", "Breakbeat"},
-                PickerWindow::UseHandler(&winStyle::btnUseRhythmAndGroove_Pressed)},
-            {QStringLiteral("FantasyAndRPG"), QStringLiteral("Fantasy and RPG:"),
-                {"Bardic", "Bardcore", "Tavern Music", "Battle Hymn", "Dungeon Synth",
-                    "Ethereal Elven", "Tribal"},
-                PickerWindow::UseHandler(&winStyle::btnUseFantasyAndRPG_Pressed)},
-        },
-        // The text alone: a style saved while the placeholder's grey is in
-        // force stays grey, as any text the area is given by code.
-        {
-            [](const winMain &main) { return REQUIRED(main, txtStyle)->Text(); },
-            [](winMain &main, const QString &text) { REQUIRED(main, txtStyle)->SetText(text); },
-        },
-        openingText,
-    };
+    static const PickerShape shape = makeStyleShape();
     return shape;
 }
 
