@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Version.h"
 #include "platform/widgets/DesktopApplication.h"
 
 // The application object. It carries the version data and the menu bar
@@ -12,12 +13,12 @@ public:
     // The running application object, or nullptr before start-up made it.
     static App *Current();
 
-    // The version data as start-up sets it.
-    static constexpr int MajorVersionNumber = 2;
-    static constexpr int MinorVersionNumber = 2;
-    static constexpr int BugVersionNumber = 1;
-    static constexpr int NonReleaseVersionNumber = 0;
-    static constexpr int Stage = DesktopApplication::Final;
-    static QString LongVersionText() { return QStringLiteral("Brisko Software"); }
-    static QString ShortVersionText() { return QStringLiteral("2.2.1.0"); }
+    // The version data as start-up sets it, from the project version.
+    static constexpr int MajorVersionNumber = BriskoVersion::Major;
+    static constexpr int MinorVersionNumber = BriskoVersion::Minor;
+    static constexpr int BugVersionNumber = BriskoVersion::Bug;
+    static constexpr int NonReleaseVersionNumber = BriskoVersion::NonRelease;
+    static constexpr int Stage = BriskoVersion::Stage;
+    static QString LongVersionText() { return QString::fromUtf8(BriskoVersion::LongVersion); }
+    static QString ShortVersionText() { return QString::fromUtf8(BriskoVersion::ShortVersion); }
 };

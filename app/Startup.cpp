@@ -1,8 +1,12 @@
 #include "app/Startup.h"
 
 #include "app/MainMenuBar.h"
+#include "app/ProgramIcon.h"
 #include "storage/FileTypeGroup1.h"
 #include "ui/main_window/winMain.h"
+
+#include <QApplication>
+#include <QIcon>
 
 namespace {
 
@@ -29,6 +33,9 @@ std::unique_ptr<App> StartApplication()
     // Qt 6 scales for high-DPI screens and follows the system's light or
     // dark appearance by itself; nothing to switch on here.
     FileTypeGroup1::_Initialize();
+    // Set for the whole application, so every window it opens carries the
+    // icon in the window list, not only the main window.
+    QApplication::setWindowIcon(ProgramIcon());
     auto app = std::make_unique<App>();
     newAppInstance(*app);
     winMain::MenuBarSource = mainWindowMenuBar;

@@ -10,6 +10,9 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Brisko Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Brisko Dodizo"));
+    // Wayland desktops find the window's icon and launcher through the
+    // desktop entry of this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("brisko-dodizo"));
 
     std::unique_ptr<App> app;
     try {

@@ -161,8 +161,16 @@ QString ProviderFailureStatus(const QString &provider, qint64 httpStatus, const 
     if (httpStatus != 0)
         message += QStringLiteral(" (") + Text::numberText(httpStatus) + QStringLiteral(")");
     if (!Text::trim(body).isEmpty())
-        message += QStringLiteral(": ") + body;
+        message += QStringLiteral(": ") + Text::excerpt(body, MaximumShownErrorBody);
     return message;
+}
+
+QString ProviderFailureBodyLength(const QString &provider, const QString &body)
+{
+    if (body.size() <= MaximumShownErrorBody || Text::trim(body).isEmpty())
+        return QString();
+    return provider + QStringLiteral(" error body: ") + Text::numberText(qint64(body.size()))
+        + QStringLiteral(" characters");
 }
 
 ProviderErrorAction DecideProviderErrorAction(

@@ -52,9 +52,21 @@ QString RateLimitResendStatus(const QString &provider);
 // provider + " request failed after repeated rate limits.".
 QString RateLimitGiveUpStatus(const QString &provider);
 
+// The most of an error body that a failure status shows. An error page can
+// be megabytes long, and the status line and the debug log are no place
+// for all of it.
+inline constexpr qsizetype MaximumShownErrorBody = 1000;
+
 // provider + " request failed", then " (" + status + ")" unless the status
-// is 0, then ": " + the body exactly as received unless it is blank.
+// is 0, then ": " + the body exactly as received unless it is blank. A body
+// longer than MaximumShownErrorBody characters shows only its first ones,
+// followed by "…".
 QString ProviderFailureStatus(const QString &provider, qint64 httpStatus, const QString &body);
+
+// The debug-log line that goes with a failure status whose body was cut:
+// provider + " error body: " + its full length + " characters". Empty for a
+// body that the status shows whole.
+QString ProviderFailureBodyLength(const QString &provider, const QString &body);
 
 // What the window does with a failed request.
 enum class ProviderErrorAction {

@@ -27,6 +27,24 @@ void GeneratedInputs::applyTo(SongForm &form) const
     write(txtTrackDescription, form.txtTrackDescription);
 }
 
+FormFields GeneratedInputs::fields() const
+{
+    FormFields written;
+    const auto add = [&written](const std::optional<QString> &value, FormField field) {
+        if (value)
+            written << field;
+    };
+    add(txtSongName, FormField::SongName);
+    add(txtGenre, FormField::Genre);
+    add(txtAtmosphere, FormField::Atmosphere);
+    add(txtMood, FormField::Mood);
+    add(txtTempo, FormField::Tempo);
+    add(txtVerseCount, FormField::VerseCount);
+    add(txtStyle, FormField::Style);
+    add(txtTrackDescription, FormField::TrackDescription);
+    return written;
+}
+
 GeneratedInputs ApplyGeneratedMetadataToInputs(const QString &text)
 {
     GeneratedInputs values;

@@ -12,17 +12,15 @@ namespace SongText {
 
 // The new texts of the form fields, one member per field that the copy-back
 // may write. A member without a value leaves its field alone (its bracket
-// line was not closed, or the text had no metadata block). The members are
-// declared in the order in which the window writes them:
+// line was not closed, or the text had no metadata block). The window puts
+// them into its form value and writes back only fields():
 //
 //     const auto values = SongText::ApplyGeneratedMetadataToInputs(text);
-//     if (values.txtSongName) txtSongName()->SetText(*values.txtSongName);
-//     ...
-//     if (values.txtStyle) {
-//         txtStyle()->SetText(*values.txtStyle);
+//     SongForm form = CurrentSongForm();
+//     values.applyTo(form);
+//     SetSongForm(form, values.fields());
+//     if (values.txtStyle)
 //         txtStyle()->SetTextColor(Qt::black); // a grey placeholder look ends
-//     }
-//     if (values.txtTrackDescription) txtTrackDescription()->SetText(...);
 struct GeneratedInputs {
     std::optional<QString> txtSongName;
     std::optional<QString> txtGenre;
@@ -39,6 +37,10 @@ struct GeneratedInputs {
 
     // Writes every member that has a value into the form, in order.
     void applyTo(SongForm &form) const;
+
+    // The fields of the members that have a value, in the order of the
+    // members.
+    FormFields fields() const;
 };
 
 // Reads Title, Genre, Atmosphere, Mood, Tempo, Verses, Style and Track

@@ -37,6 +37,10 @@ namespace {
 // writer, copier and destructor never exhaust the stack on hostile input.
 constexpr int MaximumDepth = 512;
 
+// A parse error quotes the token it stopped at, and an unterminated string
+// makes that token the rest of the text: a whole reply, megabytes long.
+constexpr qsizetype MaximumErrorMessage = 1000;
+
 NodePtr newNode(JSONItem::Type type)
 {
     auto node = std::make_shared<JSONItem::Node>();
@@ -187,7 +191,7 @@ public:
             if (end > 0)
                 message = message.mid(end + 2);
         }
-        return fail(message);
+        return fail(Text::excerpt(message, MaximumErrorMessage));
     }
 
     NodePtr result() const { return m_root; }

@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -174,6 +175,16 @@ QString numberText(double value)
 QString numberText(qint64 value)
 {
     return QString::number(value);
+}
+
+QString excerpt(const QString &text, qsizetype maximum)
+{
+    if (text.size() <= maximum)
+        return text;
+    qsizetype end = std::max<qsizetype>(maximum, 0);
+    if (end > 0 && text.at(end - 1).isHighSurrogate() && text.at(end).isLowSurrogate())
+        --end;
+    return text.left(end) + QChar(0x2026);
 }
 
 } // namespace Text

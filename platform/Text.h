@@ -75,4 +75,9 @@ qint64 leadingInteger(const QString &text);
 QString numberText(double value);
 QString numberText(qint64 value);
 
+// The text itself when it holds at most maximum characters; otherwise its
+// first maximum characters followed by "…". A character outside the Basic
+// Multilingual Plane is never cut in half.
+QString excerpt(const QString &text, qsizetype maximum);
+
 } // namespace Text

@@ -8,6 +8,10 @@ class QFile;
 
 // Reads a whole text file as UTF-8. A leading byte-order mark is skipped;
 // invalid bytes become U+FFFD. Every failure raises IOException.
+//
+// Only regular files (or links to them) are opened: a pipe would block the
+// caller until someone writes to it, and a device such as /dev/zero never
+// ends.
 class TextInputStream final {
 public:
     static TextInputStream Open(const FolderItem &file);
@@ -20,10 +24,15 @@ public:
 
     // The text from the current position to the end.
     QString ReadAll();
+    // The same, for a file that holds at most maximumBytes from the current
+    // position; a longer one raises after reading no more than one byte
+    // past the bound.
+    QString ReadAll(qint64 maximumBytes);
     void Close();
 
 private:
     explicit TextInputStream(const FolderItem &file);
+    QString read(qint64 maximumBytes);
 
     FolderItem m_file;
     std::unique_ptr<QFile> m_input;

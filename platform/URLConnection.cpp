@@ -104,12 +104,25 @@ bool isServerAnswer(const QNetworkReply &reply)
     return !networkFailure && !proxyFailure && error != QNetworkReply::ProtocolFailure;
 }
 
+QString tooLargeMessage(qint64 maximumBytes)
+{
+    return QStringLiteral("The response is larger than %1 bytes").arg(maximumBytes);
+}
+
 } // namespace
 
 URLConnection::URLConnection(QObject *parent)
     : QObject(parent)
     , m_context(std::make_unique<QObject>())
+    , m_deadline(new QTimer(m_context.get()))
 {
+    m_deadline->setSingleShot(true);
+    QObject::connect(m_deadline, &QTimer::timeout, m_context.get(), [this] {
+        Event::guarded("URLConnection", [this] {
+            refuse(QStringLiteral("The request timed out (no complete answer within %1 seconds)")
+                       .arg(double(m_requestDeadline.count()) / 1000.0));
+        });
+    });
 }
 
 URLConnection::~URLConnection()
@@ -212,8 +225,17 @@ void URLConnection::Send(const QString &method, const QString &url, int timeoutS
 
     m_reply = reply;
     m_pendingUrl = url;
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, m_context.get(), [this, reply] {
+        Event::guarded("URLConnection", [this, reply] { checkAnnouncedLength(reply); });
+    });
+    QObject::connect(reply, &QIODevice::readyRead, m_context.get(),
+        [this, reply] { Event::guarded("URLConnection", [this, reply] { received(reply); }); });
     QObject::connect(reply, &QNetworkReply::finished, m_context.get(),
         [this, reply] { Event::guarded("URLConnection", [this, reply] { finished(reply); }); });
+    if (m_requestDeadline.count() > 0) {
+        m_deadline->start(
+            int(std::min<qint64>(m_requestDeadline.count(), std::numeric_limits<int>::max())));
+    }
 }
 
 void URLConnection::Disconnect()
@@ -253,12 +275,61 @@ void URLConnection::Event_Error(const QString &url, const QString &message)
     Event::raise(Error, this, url, message);
 }
 
+void URLConnection::checkAnnouncedLength(QNetworkReply *reply)
+{
+    if (reply != m_reply)
+        return;
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > m_maximumContentBytes)
+        refuse(tooLargeMessage(m_maximumContentBytes));
+}
+
+void URLConnection::received(QNetworkReply *reply)
+{
+    // A reply that failed or timed out is closed and has nothing to read.
+    if (reply != m_reply || !reply->isReadable())
+        return;
+    // What is already held plus one byte more than the room left is enough
+    // to know that the body is too large; nothing beyond it is read.
+    const qint64 room = m_maximumContentBytes - m_body.size();
+    m_body += reply->read(std::min(reply->bytesAvailable(), room + 1));
+    if (m_body.size() > m_maximumContentBytes)
+        refuse(tooLargeMessage(m_maximumContentBytes));
+}
+
+void URLConnection::refuse(const QString &message)
+{
+    QNetworkReply *reply = std::exchange(m_reply, nullptr);
+    if (!reply)
+        return;
+    m_deadline->stop();
+    m_body.clear();
+    QObject::disconnect(reply, nullptr, m_context.get(), nullptr);
+    // This may run inside one of the reply's own signals, where aborting it
+    // trips Qt's bookkeeping: the connection is closed once that returns.
+    QMetaObject::invokeMethod(
+        reply,
+        [reply] {
+            reply->abort();
+            reply->deleteLater();
+        },
+        Qt::QueuedConnection);
+    // A copy: a handler may send the next request, which sets m_pendingUrl.
+    const QString url = m_pendingUrl;
+    Event_Error(url, message);
+}
+
 void URLConnection::finished(QNetworkReply *reply)
 {
     reply->deleteLater();
     if (reply != m_reply)
         return;
+    received(reply);
+    if (reply != m_reply)
+        return;
     m_reply = nullptr;
+    m_deadline->stop();
+    const QByteArray body = std::exchange(m_body, QByteArray());
     const QString url = m_pendingUrl;
     if (!isServerAnswer(*reply)) {
         QString message = reply->errorString();
@@ -269,7 +340,7 @@ void URLConnection::finished(QNetworkReply *reply)
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     m_responseHeaders = reply->rawHeaderPairs();
-    const QString content = QString::fromUtf8(reply->readAll());
+    const QString content = QString::fromUtf8(body);
     Event_ContentReceived(url, status, content);
 }
 
@@ -284,6 +355,8 @@ void URLConnection::failLater(const QString &url, const QString &message)
 
 void URLConnection::abandon()
 {
+    m_deadline->stop();
+    m_body.clear();
     QNetworkReply *reply = std::exchange(m_reply, nullptr);
     if (!reply)
         return;

@@ -14,8 +14,11 @@ namespace {
 constexpr int TimeoutSeconds = 60;
 
 // The message of a chat completion, checked so that the history only ever
-// gains a well-formed assistant message with text content.
-JSONItem assistantMessage(const JSONItem &reply)
+// gains a well-formed assistant message with text content. A null content
+// gives none: a reasoning model that spends its whole token budget before
+// writing sends exactly that, and the service refuses such a message when
+// it comes back in the next request. The reply then counts as an empty one.
+std::optional<JSONItem> assistantMessage(const JSONItem &reply)
 {
     const JSONItem choices = reply.Value(QStringLiteral("choices"));
     if (!choices.IsArray() || choices.Count() == 0)
@@ -29,7 +32,10 @@ JSONItem assistantMessage(const JSONItem &reply)
     const JSONItem role = message.Value(QStringLiteral("role"));
     if (!role.IsString() || !Text::equalsCI(role.StringValue(), QStringLiteral("assistant")))
         throw JSONException(QStringLiteral("The reply's message is not an assistant message"));
-    if (!message.Value(QStringLiteral("content")).IsString())
+    const JSONItem content = message.Value(QStringLiteral("content"));
+    if (content.IsNull())
+        return std::nullopt;
+    if (!content.IsString())
         throw JSONException(QStringLiteral("The reply's message has no text content"));
     return message;
 }
@@ -123,7 +129,8 @@ void GroqAPI::Event_ContentReceived(const QString &url, int httpStatus, const QS
     ClientCore::dispatchReply(this, url, httpStatus, content, [this](const JSONItem &reply) {
         const QString kind = reply.Lookup(QStringLiteral("object"), QString());
         if (Text::equalsCI(kind, QStringLiteral("chat.completion"))) {
-            pMessages.Add(assistantMessage(reply));
+            if (const std::optional<JSONItem> message = assistantMessage(reply))
+                pMessages.Add(*message);
             Event::raise(ResponseReceived, this, QStringLiteral("chat.completion"), pMessages);
             if (const std::optional<qint64> tokens = totalTokens(reply))
                 CheckContextWindowUsage(*tokens);

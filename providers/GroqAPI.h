@@ -11,7 +11,9 @@
 // history, sends it with the sampling settings, and reports every outcome
 // of a request through exactly one of its two events:
 // - ResponseReceived("chat.completion", history) after a completed chat
-//   reply, whose assistant message is then the history's last element;
+//   reply, whose assistant message is then the history's last element; a
+//   message whose content is null is not added, so the history's last
+//   element is then what was sent, and the owner sees an empty reply;
 //   ResponseReceived("available.models", list) after a model list;
 // - ErrorReceived(url, status, body) for any status other than 200, for a
 //   200 reply that is not JSON or is neither a well-formed chat completion

@@ -4,11 +4,12 @@
 set -euo pipefail
 
 packages=(
-    build-essential cmake ninja-build pkg-config
+    build-essential cmake ninja-build pkg-config clang-format git
     qt6-base-dev qt6-base-dev-tools libgl-dev
     nlohmann-json3-dev libbenchmark-dev
     fonts-crosextra-carlito fonts-liberation2
     xdg-utils
+    desktop-file-utils binutils-mingw-w64-x86-64
 )
 
 missing=()

@@ -49,41 +49,15 @@ constexpr std::array<Member, 16> Members {{
 // Earlier versions wrote the minimum lines under this name.
 constexpr const char *MinimumLinesAlias = "minLinesCount";
 
-QString valueText(const Values &values, Field field)
+QString valueText(const Source &form, const Member &member)
 {
-    switch (field) {
-    case Field::Author:
-        return values.author;
-    case Field::Persona:
-        return values.persona;
-    case Field::Genre:
-        return values.genre;
-    case Field::Atmosphere:
-        return values.atmosphere;
-    case Field::Mood:
-        return values.mood;
-    case Field::Tempo:
-        return values.tempo;
-    case Field::Style:
-        return values.style;
-    case Field::TrackDescription:
-        return values.trackDescription;
-    case Field::VerseCount:
-        return values.verseCount;
-    case Field::MinimumLines:
-        return QString::number(values.minimumLinesRow);
-    case Field::Vocals:
-        return QString::number(values.vocalsRow);
-    case Field::Intro:
-        return values.intro ? QStringLiteral("True") : QStringLiteral("False");
-    case Field::Chorus:
-        return values.chorus ? QStringLiteral("True") : QStringLiteral("False");
-    case Field::PreChorus:
-        return values.preChorus ? QStringLiteral("True") : QStringLiteral("False");
-    case Field::Bridge:
-        return values.bridge ? QStringLiteral("True") : QStringLiteral("False");
-    case Field::Outro:
-        return values.outro ? QStringLiteral("True") : QStringLiteral("False");
+    switch (member.kind) {
+    case Kind::Text:
+        return form.Text(member.field);
+    case Kind::Row:
+        return QString::number(form.SelectedRow(member.field));
+    case Kind::Check:
+        return form.Checked(member.field) ? QStringLiteral("True") : QStringLiteral("False");
     }
     return {};
 }
@@ -121,77 +95,11 @@ int rowIndex(const QString &text, Field field, const char *name)
 
 } // namespace
 
-void ValuesTarget::SetText(Field field, const QString &text)
-{
-    switch (field) {
-    case Field::Author:
-        m_values.author = text;
-        break;
-    case Field::Persona:
-        m_values.persona = text;
-        break;
-    case Field::Genre:
-        m_values.genre = text;
-        break;
-    case Field::Atmosphere:
-        m_values.atmosphere = text;
-        break;
-    case Field::Mood:
-        m_values.mood = text;
-        break;
-    case Field::Tempo:
-        m_values.tempo = text;
-        break;
-    case Field::Style:
-        m_values.style = text;
-        break;
-    case Field::TrackDescription:
-        m_values.trackDescription = text;
-        break;
-    case Field::VerseCount:
-        m_values.verseCount = text;
-        break;
-    default:
-        break;
-    }
-}
-
-void ValuesTarget::SetSelectedRow(Field field, int row)
-{
-    if (field == Field::MinimumLines)
-        m_values.minimumLinesRow = row;
-    else if (field == Field::Vocals)
-        m_values.vocalsRow = row;
-}
-
-void ValuesTarget::SetChecked(Field field, bool checked)
-{
-    switch (field) {
-    case Field::Intro:
-        m_values.intro = checked;
-        break;
-    case Field::Chorus:
-        m_values.chorus = checked;
-        break;
-    case Field::PreChorus:
-        m_values.preChorus = checked;
-        break;
-    case Field::Bridge:
-        m_values.bridge = checked;
-        break;
-    case Field::Outro:
-        m_values.outro = checked;
-        break;
-    default:
-        break;
-    }
-}
-
-QString text(const Values &values)
+QString text(const Source &form)
 {
     Json object = Json::object();
     for (const Member &member : Members)
-        object[member.name] = utf8(valueText(values, member.field));
+        object[member.name] = utf8(valueText(form, member));
     // Text fields can hold lone surrogates that UTF-8 cannot carry; they are
     // written as U+FFFD rather than failing the save.
     return QString::fromStdString(object.dump(-1, ' ', false, Json::error_handler_t::replace));
@@ -230,11 +138,11 @@ void apply(const QString &presetText, Target &target)
     }
 }
 
-FileResult save(const FolderItem &file, const Values &values)
+FileResult save(const FolderItem &file, const Source &form)
 {
     try {
         TextOutputStream output = TextOutputStream::Create(file);
-        output.Write(text(values));
+        output.Write(text(form));
         output.Close();
     } catch (const IOException &error) {
         return {false, QStringLiteral("Unable to save settings: ") + error.Message()};
@@ -250,7 +158,7 @@ FileResult load(const FolderItem &file, Target &target)
     // the user; the fields already set keep their new values.
     try {
         TextInputStream input = TextInputStream::Open(file);
-        const QString presetText = input.ReadAll();
+        const QString presetText = input.ReadAll(MaximumPresetBytes);
         input.Close();
         if (Text::trim(presetText).isEmpty())
             return {false, QStringLiteral("Preset file is empty.")};

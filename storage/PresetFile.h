@@ -37,25 +37,17 @@ enum class Field {
 inline constexpr int MinimumLinesRowCount = 9;
 inline constexpr int VocalsRowCount = 6;
 
-// A snapshot of the form as the writer stores it. A popup row is its
-// 0-based index, negative when nothing is selected.
-struct Values {
-    QString author;
-    QString persona;
-    QString genre;
-    QString atmosphere;
-    QString mood;
-    QString tempo;
-    QString style;
-    QString trackDescription;
-    QString verseCount;
-    int minimumLinesRow = 0;
-    int vocalsRow = 0;
-    bool intro = false;
-    bool chorus = false;
-    bool preChorus = false;
-    bool bridge = false;
-    bool outro = false;
+// Where the writer reads the form from, one field at a time. A popup row is
+// its 0-based index, negative when nothing is selected.
+class Source {
+public:
+    virtual ~Source() = default;
+    // Author to VerseCount.
+    virtual QString Text(Field field) const = 0;
+    // MinimumLines and Vocals.
+    virtual qint64 SelectedRow(Field field) const = 0;
+    // Intro to Outro.
+    virtual bool Checked(Field field) const = 0;
 };
 
 // Where the reader puts what it reads, one field at a time and in the file's
@@ -72,24 +64,9 @@ public:
     virtual void SetChecked(Field field, bool checked) = 0;
 };
 
-// A target that fills a Values snapshot.
-class ValuesTarget final : public Target {
-public:
-    explicit ValuesTarget(Values &values)
-        : m_values(values)
-    {
-    }
-    void SetText(Field field, const QString &text) override;
-    void SetSelectedRow(Field field, int row) override;
-    void SetChecked(Field field, bool checked) override;
-
-private:
-    Values &m_values;
-};
-
 // The file's exact text: compact, members in the order of Field, every value
 // a JSON string, no line end after the closing brace.
-QString text(const Values &values);
+QString text(const Source &form);
 
 // Applies a preset's text to the target, member by member in the order of
 // Field; a member the object lacks leaves its field alone, other members are
@@ -103,11 +80,17 @@ void apply(const QString &presetText, Target &target);
 // Writes the preset in place of the file: "Presets saved." or
 // "Unable to save settings: " and the reason. A failed save leaves the file
 // that was there before as it was.
-FileResult save(const FolderItem &file, const Values &values);
+FileResult save(const FolderItem &file, const Source &form);
+
+// A preset holds a few hundred bytes; a larger file is no preset, and reading
+// it whole into the form would hold the window up.
+inline constexpr qint64 MaximumPresetBytes = 1024 * 1024;
 
 // Reads the file and applies it to the target: "Presets loaded.",
 // "No presets file found.", "Preset file is empty." or, for any failure from
 // opening the file to applying its last member, "Unable to load settings.".
+// Only a regular file of at most MaximumPresetBytes is read; anything else
+// (a pipe, a device, a larger file) is unable to load and changes nothing.
 FileResult load(const FolderItem &file, Target &target);
 
 // The name the save dialog offers for a song title: "Dodizo - Preset.preset"

@@ -18,6 +18,20 @@ void DesktopButton::SetDefault(bool isDefault)
 {
     setAutoDefault(isDefault);
     setDefault(isDefault);
+    if (isDefault == (m_default != nullptr))
+        return;
+    if (!isDefault) {
+        delete m_default;
+        m_default = nullptr;
+        return;
+    }
+    m_default = new QShortcut(this);
+    m_default->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    m_default->setContext(Qt::WindowShortcut);
+    connect(m_default, &QShortcut::activated, this, [this] {
+        if (isEnabled() && isVisible())
+            animateClick();
+    });
 }
 
 void DesktopButton::SetCancel(bool cancel)

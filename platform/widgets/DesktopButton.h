@@ -18,7 +18,10 @@ public:
 
     QString Caption() const { return text(); }
     void SetCaption(const QString &caption) { setText(caption); }
-    // The default button answers the Return key in its window.
+    // The default button answers the Return and Enter keys in its window.
+    // Qt gives that answer only inside a dialog, and these windows are plain
+    // top-level widgets. Two default buttons in one window make the keys
+    // ambiguous, and neither answers.
     bool Default() const { return isDefault(); }
     void SetDefault(bool isDefault);
     // The cancel button answers the Escape key in its window.
@@ -29,5 +32,6 @@ public:
     std::function<void(DesktopButton *sender)> Pressed;
 
 private:
+    QShortcut *m_default = nullptr;
     QShortcut *m_cancel = nullptr;
 };

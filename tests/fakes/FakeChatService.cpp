@@ -244,10 +244,27 @@ void FakeChatService::answer(QTcpSocket *socket, const Response &response)
         hasLength = hasLength || header.first.compare("Content-Length", Qt::CaseInsensitive) == 0;
         bytes += header.first + ": " + header.second + "\r\n";
     }
-    if (!hasLength)
+    if (!hasLength && !response.withoutLength)
         bytes += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     bytes += "Connection: close\r\n\r\n";
-    bytes += response.cutOffAt >= 0 ? response.body.left(response.cutOffAt) : response.body;
-    socket->write(bytes);
+    const QByteArray body =
+        response.cutOffAt >= 0 ? response.body.left(response.cutOffAt) : response.body;
+    if (response.trickleMs > 0) {
+        socket->write(bytes);
+        trickle(socket, body, response.trickleMs);
+        return;
+    }
+    socket->write(bytes + body);
     socket->disconnectFromHost();
+}
+
+void FakeChatService::trickle(QTcpSocket *socket, const QByteArray &rest, int intervalMs)
+{
+    if (rest.isEmpty() || socket->state() != QAbstractSocket::ConnectedState) {
+        socket->disconnectFromHost();
+        return;
+    }
+    socket->write(rest.left(1));
+    QTimer::singleShot(intervalMs, socket,
+        [this, socket, rest, intervalMs] { trickle(socket, rest.mid(1), intervalMs); });
 }

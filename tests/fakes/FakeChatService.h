@@ -25,7 +25,7 @@ class QTcpSocket;
 // Every request is answered by the next scripted response, in order; when
 // the script is empty the fallback answers (by default 500 with the body
 // "no scripted response"). A response can reply (status, headers, body, after a delay),
-// cut its body off, drop the connection, or never answer at all. Every
+// trickle its body, cut it off, drop the connection, or never answer at all. Every
 // request is recorded with its method, path, headers and exact body bytes.
 // Each answer closes its connection. Bodies are read by Content-Length.
 class FakeChatService final : public QObject {
@@ -65,6 +65,12 @@ public:
         // When 0 or more: announce the whole body's length but send only
         // this many bytes of it, then close.
         qsizetype cutOffAt = -1;
+        // When above 0: send the body one byte at a time, this many
+        // milliseconds apart, as a server that trickles does.
+        int trickleMs = 0;
+        // Send no Content-Length (unless the headers hold one): the body
+        // ends when the connection closes.
+        bool withoutLength = false;
 
         // A reply with Content-Type application/json.
         static Response json(int status, const QByteArray &body, const Headers &headers = {});
@@ -105,6 +111,7 @@ private:
     void accept();
     void readFrom(QTcpSocket *socket);
     void answer(QTcpSocket *socket, const Response &response);
+    void trickle(QTcpSocket *socket, const QByteArray &rest, int intervalMs);
 
     QTcpServer *m_server = nullptr;
     std::deque<Response> m_script;

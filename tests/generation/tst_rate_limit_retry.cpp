@@ -17,6 +17,8 @@ private slots:
     void statusTexts();
     void failureStatus_data();
     void failureStatus();
+    void failureBodyLength_data();
+    void failureBodyLength();
     void errorAction_data();
     void errorAction();
 };
@@ -169,6 +171,31 @@ void RateLimitRetryTest::failureStatus_data()
                                        << "Groq request failed: refused";
     QTest::newRow("body kept exactly") << qint64(429) << "  {\"a\":1}\r\n\r\n"
                                        << "Groq request failed (429):   {\"a\":1}\r\n\r\n";
+    const QString longest = QString(999, u'x') + u'y';
+    QTest::newRow("body of the longest shown whole")
+        << qint64(502) << longest << "Groq request failed (502): " + longest;
+    QTest::newRow("longer body cut")
+        << qint64(502) << longest + u'z' << "Groq request failed (502): " + longest + "…";
+    QTest::newRow("huge body cut") << qint64(200) << QString(5000000, u'<')
+                                   << "Groq request failed (200): " + QString(1000, u'<') + "…";
+}
+
+void RateLimitRetryTest::failureBodyLength_data()
+{
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("short body") << "Internal error" << QString();
+    QTest::newRow("body of the longest shown whole") << QString(1000, u'x') << QString();
+    QTest::newRow("longer body") << QString(1001, u'x') << "Groq error body: 1001 characters";
+    QTest::newRow("huge body") << QString(5000000, u'x') << "Groq error body: 5000000 characters";
+    QTest::newRow("long but blank body") << QString(2000, u' ') << QString();
+}
+
+void RateLimitRetryTest::failureBodyLength()
+{
+    QFETCH(QString, body);
+    QFETCH(QString, expected);
+    QCOMPARE(Generation::ProviderFailureBodyLength(QStringLiteral("Groq"), body), expected);
 }
 
 void RateLimitRetryTest::failureStatus()

@@ -78,6 +78,8 @@ private slots:
     void fieldValues();
     void withoutMetadataBlock_writesNothing_data();
     void withoutMetadataBlock_writesNothing();
+    void fields_listWhatIsWrittenInTheFormsOrder();
+    void selectRow_outsideThePopup_selectsNone();
 };
 
 void SongCopyBackTest::completeResponse_fillsTheEightFieldsOnly()
@@ -173,6 +175,38 @@ void SongCopyBackTest::withoutMetadataBlock_writesNothing()
     values.applyTo(form);
     QCOMPARE(form.txtSongName, userForm().txtSongName);
     QCOMPARE(form.txtTrackDescription, userForm().txtTrackDescription);
+}
+
+void SongCopyBackTest::fields_listWhatIsWrittenInTheFormsOrder()
+{
+    using SongText::FormField;
+    QCOMPARE(SongText::ApplyGeneratedMetadataToInputs(song(CompleteBlock)).fields(),
+        SongText::FormFields({FormField::SongName, FormField::Genre, FormField::Atmosphere,
+            FormField::Mood, FormField::Tempo, FormField::VerseCount, FormField::Style,
+            FormField::TrackDescription}));
+    const QStringList unclosedTitle = replaced(CompleteBlock, "Title", "[Title: Night");
+    QVERIFY(!SongText::ApplyGeneratedMetadataToInputs(song(unclosedTitle))
+                 .fields()
+                 .contains(FormField::SongName));
+    QVERIFY(SongText::ApplyGeneratedMetadataToInputs(QString()).fields().isEmpty());
+}
+
+// A popup row comes with its text, as the window's popup shows it.
+void SongCopyBackTest::selectRow_outsideThePopup_selectsNone()
+{
+    SongForm form;
+    form.selectVocalRow(3);
+    form.selectMinimumLinesRow(0);
+    QCOMPARE(form.popVocalSelectedRowIndex, 3);
+    QCOMPARE(form.popVocalSelectedRowText, "Male Choir");
+    QCOMPARE(form.popMinimumLinesSelectedRowText, "2");
+
+    form.selectVocalRow(6);
+    form.selectMinimumLinesRow(-2);
+    QCOMPARE(form.popVocalSelectedRowIndex, -1);
+    QCOMPARE(form.popVocalSelectedRowText, QString());
+    QCOMPARE(form.popMinimumLinesSelectedRowIndex, -1);
+    QCOMPARE(form.popMinimumLinesSelectedRowText, QString());
 }
 
 QTEST_GUILESS_MAIN(SongCopyBackTest)

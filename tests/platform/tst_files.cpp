@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using TestFiles::fileBytes;
@@ -45,6 +46,10 @@ private slots:
     void roundTrip_writesExactBytesAndReadsThemBack();
     void read_skipsByteOrderMark();
     void read_missingFileOrFolder_raises();
+    void open_notARegularFile_raisesAtOnce_data();
+    void open_notARegularFile_raisesAtOnce();
+    void readAll_bounded_raisesPastTheBound_data();
+    void readAll_bounded_raisesPastTheBound();
     void write_replacesWholeOldContent();
     void create_unwritableFolder_raisesWithPath_data();
     void create_unwritableFolder_raisesWithPath();
@@ -185,6 +190,56 @@ void FilesTest::read_missingFileOrFolder_raises()
 {
     QVERIFY_THROWS_EXCEPTION(IOException, TextInputStream::Open(FolderItem(path("missing"))));
     QVERIFY_THROWS_EXCEPTION(IOException, TextInputStream::Open(FolderItem(m_dir->path())));
+}
+
+void FilesTest::open_notARegularFile_raisesAtOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pipe without a writer") << "pipe";
+    QTest::newRow("link to a pipe") << "link";
+    QTest::newRow("endless device") << "/dev/zero";
+    QTest::newRow("empty device") << "/dev/null";
+}
+
+void FilesTest::open_notARegularFile_raisesAtOnce()
+{
+    QFETCH(QString, name);
+    QCOMPARE(mkfifo(QFile::encodeName(path("pipe")).constData(), 0600), 0);
+    QVERIFY(QFile::link(path("pipe"), path("link")));
+    const FolderItem file(name.startsWith(u'/') ? name : path(name));
+    try {
+        TextInputStream input = TextInputStream::Open(file);
+        input.ReadAll(16);
+        QFAIL("no exception");
+    } catch (const IOException &error) {
+        QVERIFY2(error.Message().contains(file.NativePath()), qPrintable(error.Message()));
+    }
+}
+
+void FilesTest::readAll_bounded_raisesPastTheBound_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("bound");
+    QTest::addColumn<bool>("raises");
+    QTest::newRow("empty") << 0 << 0 << false;
+    QTest::newRow("at the bound") << 1000 << 1000 << false;
+    QTest::newRow("one byte past") << 1001 << 1000 << true;
+    QTest::newRow("at a bound of several pieces") << 300000 << 300000 << false;
+    QTest::newRow("far past a bound of several pieces") << 1000000 << 300000 << true;
+}
+
+void FilesTest::readAll_bounded_raisesPastTheBound()
+{
+    QFETCH(int, size);
+    QFETCH(int, bound);
+    QFETCH(bool, raises);
+    const QByteArray bytes(size, 'x');
+    writeBytes(path("file.txt"), bytes);
+    TextInputStream input = TextInputStream::Open(FolderItem(path("file.txt")));
+    if (raises)
+        QVERIFY_THROWS_EXCEPTION(IOException, input.ReadAll(bound));
+    else
+        QCOMPARE(input.ReadAll(bound), QString::fromLatin1(bytes));
 }
 
 void FilesTest::write_replacesWholeOldContent()

@@ -157,6 +157,7 @@ void JSONItemTest::parse_invalidText_raisesJSONException_data()
     QTest::newRow("single quotes") << "{'a':1}";
     QTest::newRow("lone surrogate escape") << "[\"\\ud800\"]";
     QTest::newRow("comment") << "{/* no */}";
+    QTest::newRow("long unterminated string") << "\"" + QString(100000, u'a');
 }
 
 void JSONItemTest::parse_invalidText_raisesJSONException()
@@ -168,6 +169,8 @@ void JSONItemTest::parse_invalidText_raisesJSONException()
     } catch (const JSONException &error) {
         QVERIFY(!error.Message().isEmpty());
         QVERIFY2(!error.Message().startsWith(u'['), qPrintable(error.Message()));
+        // Short enough for a log line, however long the text.
+        QVERIFY2(error.Message().size() <= 1001, qPrintable(error.Message().left(200)));
     }
 }
 

@@ -21,6 +21,8 @@ private slots:
     void search_ignoresCaseOnOriginalPositions();
     void countOccurrences_countsWithoutOverlap();
     void debugLogCapture_collectsAndRestores();
+    void excerpt_cutsLongTextAfterMaximumCharacters_data();
+    void excerpt_cutsLongTextAfterMaximumCharacters();
 };
 
 void TextTest::leadingNumber_data()
@@ -165,6 +167,29 @@ void TextTest::debugLogCapture_collectsAndRestores()
     DebugLog(QStringLiteral("after"));
     QCOMPARE(outer, QStringList {QStringLiteral("after")});
     setDebugLogSink(previous);
+}
+
+void TextTest::excerpt_cutsLongTextAfterMaximumCharacters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const QString guitar = QStringLiteral("🎸");
+    QTest::newRow("empty") << QString() << QString();
+    QTest::newRow("shorter") << QStringLiteral("abc") << QStringLiteral("abc");
+    QTest::newRow("exactly the maximum") << QStringLiteral("abcde") << QStringLiteral("abcde");
+    QTest::newRow("one over") << QStringLiteral("abcdef") << QStringLiteral("abcde…");
+    QTest::newRow("line ends kept") << QStringLiteral("a\r\nb\r\nc") << QStringLiteral("a\r\nb\r…");
+    QTest::newRow("pair across the cut")
+        << QStringLiteral("abcd") + guitar + QStringLiteral("x") << QStringLiteral("abcd…");
+    QTest::newRow("pair before the cut") << QStringLiteral("abc") + guitar + QStringLiteral("xy")
+                                         << QStringLiteral("abc") + guitar + QStringLiteral("…");
+}
+
+void TextTest::excerpt_cutsLongTextAfterMaximumCharacters()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(Text::excerpt(text, 5), expected);
 }
 
 QTEST_GUILESS_MAIN(TextTest)

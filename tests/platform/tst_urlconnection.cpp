@@ -72,6 +72,10 @@ private slots:
     void handler_canSendTheNextRequest();
     void invalidUtf8Body_isDecodedWithReplacementCharacters();
     void certificate_isAlwaysValidated();
+    void contentSize_overTheLimit_isRefusedAsItArrives_data();
+    void contentSize_overTheLimit_isRefusedAsItArrives();
+    void deadline_trickledReply_endsAsTimeOut();
+    void deadline_answerInTime_isDeliveredOnce();
 };
 
 void URLConnectionTest::post_sendsExactRequestAndDeliversContent()
@@ -444,6 +448,110 @@ void URLConnectionTest::certificate_isAlwaysValidated()
     QCOMPARE(trustedOutcome.contents.size(), 1);
     QCOMPARE(trustedOutcome.contents[0].body, QStringLiteral("ok"));
     QCOMPARE(answered, 1);
+}
+
+void URLConnectionTest::contentSize_overTheLimit_isRefusedAsItArrives_data()
+{
+    QTest::addColumn<Response>("response");
+    // Below 0: the connection's own limit.
+    QTest::addColumn<qint64>("limit");
+    QTest::addColumn<bool>("delivered");
+
+    const QByteArray atSmallLimit(1000, 'a');
+    Response unannounced = Response::text(200, atSmallLimit);
+    unannounced.withoutLength = true;
+    QTest::newRow("at the limit") << Response::text(200, atSmallLimit) << qint64(1000) << true;
+    QTest::newRow("at the limit, length not announced") << unannounced << qint64(1000) << true;
+    QTest::newRow("one byte over")
+        << Response::text(500, atSmallLimit + 'b') << qint64(1000) << false;
+    unannounced.body += 'b';
+    QTest::newRow("one byte over, length not announced") << unannounced << qint64(1000) << false;
+    // Refused on the announcement, long before the trickle would end.
+    Response announced = Response::text(200, "{}", {{"Content-Length", "1073741824"}});
+    announced.trickleMs = 1000;
+    QTest::newRow("announced over the limit") << announced << qint64(-1) << false;
+
+    const QByteArray atLimit(URLConnection::DefaultMaximumContentBytes, 'x');
+    QTest::newRow("16 MiB") << Response::text(200, atLimit) << qint64(-1) << true;
+    Response over = Response::text(200, atLimit + 'y');
+    over.withoutLength = true;
+    QTest::newRow("16 MiB and one byte, length not announced") << over << qint64(-1) << false;
+}
+
+void URLConnectionTest::contentSize_overTheLimit_isRefusedAsItArrives()
+{
+    QFETCH(Response, response);
+    QFETCH(qint64, limit);
+    QFETCH(bool, delivered);
+    FakeChatService service;
+    service.enqueue(response);
+    URLConnection connection;
+    QCOMPARE(connection.MaximumContentBytes(), qint64(16 * 1024 * 1024));
+    if (limit >= 0)
+        connection.SetMaximumContentBytes(limit);
+    Outcome outcome;
+    watch(connection, outcome);
+    connection.Send(QStringLiteral("GET"), service.baseUrl() + QStringLiteral("/big"), 60);
+
+    QTRY_COMPARE_WITH_TIMEOUT(outcome.total(), 1, 20000);
+    if (delivered) {
+        QCOMPARE(outcome.contents.size(), 1);
+        QCOMPARE(outcome.contents[0].body.size(), response.body.size());
+    } else {
+        QCOMPARE(outcome.failures.size(), 1);
+        QVERIFY2(outcome.failures[0].message.contains(QLatin1String("larger than")),
+            qPrintable(outcome.failures[0].message));
+    }
+    QTest::qWait(50);
+    QCOMPARE(outcome.total(), 1);
+}
+
+void URLConnectionTest::deadline_trickledReply_endsAsTimeOut()
+{
+    FakeChatService service;
+    // A byte every 100 ms keeps the transfer time-out from ever running out.
+    Response trickled = Response::json(200, FakeChatService::chatCompletionBody("song"));
+    trickled.trickleMs = 100;
+    service.enqueue(trickled);
+    URLConnection connection;
+    QCOMPARE(connection.RequestDeadline(), std::chrono::milliseconds(5 * 60 * 1000));
+    connection.SetRequestDeadline(std::chrono::milliseconds(500));
+    Outcome outcome;
+    watch(connection, outcome);
+    const QString url = service.baseUrl() + QStringLiteral("/slow");
+    connection.Send(QStringLiteral("POST"), url, 1);
+
+    QTRY_COMPARE_WITH_TIMEOUT(outcome.total(), 1, 5000);
+    QCOMPARE(outcome.failures.size(), 1);
+    QCOMPARE(outcome.failures[0].url, url);
+    QVERIFY2(outcome.failures[0].message.contains(QLatin1String("timed out")),
+        qPrintable(outcome.failures[0].message));
+    QTest::qWait(300);
+    QCOMPARE(outcome.total(), 1);
+}
+
+void URLConnectionTest::deadline_answerInTime_isDeliveredOnce()
+{
+    FakeChatService service;
+    Response first = Response::text(200, "first");
+    first.delayMs = 100;
+    service.enqueue(first);
+    service.enqueue(Response::text(200, "second"));
+    URLConnection connection;
+    connection.SetRequestDeadline(std::chrono::milliseconds(300));
+    Outcome outcome;
+    watch(connection, outcome);
+    connection.Send(QStringLiteral("GET"), service.baseUrl() + QStringLiteral("/a"), 60);
+    QTRY_COMPARE(outcome.total(), 1);
+    // Each request has a deadline of its own, counted from its own send.
+    QTest::qWait(200);
+    connection.Send(QStringLiteral("GET"), service.baseUrl() + QStringLiteral("/b"), 60);
+    QTRY_COMPARE(outcome.total(), 2);
+
+    QTest::qWait(500);
+    QCOMPARE(outcome.total(), 2);
+    QCOMPARE(outcome.contents.size(), 2);
+    QCOMPARE(outcome.contents[1].body, QStringLiteral("second"));
 }
 
 QTEST_GUILESS_MAIN(URLConnectionTest)

@@ -93,6 +93,7 @@ private slots:
     void errorStatus_raisesErrorReceivedWithTheRawBody();
     void badReply_raisesErrorReceivedAndKeepsTheHistory_data();
     void badReply_raisesErrorReceivedAndKeepsTheHistory();
+    void nullContent_isAnEmptyReplyThatStaysOutOfTheHistory();
     void unusableUsage_raisesNoErrorAfterTheResponse_data();
     void unusableUsage_raisesNoErrorAfterTheResponse();
     void noAnswer_raisesErrorReceivedWithStatusZero_data();
@@ -560,8 +561,6 @@ void GroqAPITest::badReply_raisesErrorReceivedAndKeepsTheHistory_data()
         << QByteArray("{\"object\":\"chat.completion\",\"choices\":[{\"index\":0}]}") << true;
     QTest::newRow("message null") << completion("null") << true;
     QTest::newRow("message a text") << completion("\"hello\"") << true;
-    QTest::newRow("content null") << completion("{\"role\":\"assistant\",\"content\":null}")
-                                  << true;
     QTest::newRow("content missing") << completion("{\"role\":\"assistant\"}") << true;
     QTest::newRow("content a number")
         << completion("{\"role\":\"assistant\",\"content\":7}") << true;
@@ -617,6 +616,38 @@ void GroqAPITest::badReply_raisesErrorReceivedAndKeepsTheHistory()
     client.SendChatCompletionRequest();
     QVERIFY(service.waitForRequests(2));
     QCOMPARE(sentMessages(service, 1), UserHi);
+}
+
+void GroqAPITest::nullContent_isAnEmptyReplyThatStaysOutOfTheHistory()
+{
+    FakeChatService service;
+    service.enqueue(Response::json(200,
+        completion("{\"role\":\"assistant\",\"content\":null,\"reasoning\":\"out of tokens\"}",
+            "{\"total_tokens\":4096}")));
+    service.enqueue(Response::json(200, completion("{\"role\":\"assistant\",\"content\":\"x\"}")));
+    GroqAPI client;
+    client.SetBaseURL(service.baseUrl());
+    Events events;
+    watch(client, events);
+    DebugLogCapture log;
+    client.AddMessage(QStringLiteral("user"), QStringLiteral("Hi"));
+    client.SendChatCompletionRequest();
+
+    QTRY_COMPARE(events.total(), 1);
+    QCOMPARE(events.replies.size(), 1);
+    QCOMPARE(events.replies[0].kind, QStringLiteral("chat.completion"));
+    QCOMPARE(events.replies[0].dataText, UserHi);
+    QCOMPARE(log.lines(),
+        QStringList {QStringLiteral("GroqAPI.CheckContextWindowUsage: Percentage Used: 50%")});
+
+    // Nothing of the empty reply goes back to the service.
+    client.SetMemory(true);
+    client.AddMessage(QStringLiteral("user"), QStringLiteral("Continue"));
+    client.SendChatCompletionRequest();
+    QTRY_COMPARE(events.total(), 2);
+    QCOMPARE(sentMessages(service, 1),
+        QStringLiteral("[{\"role\":\"user\",\"content\":\"Hi\"},{\"role\":\"user\",\"content\":"
+                       "\"Continue\"}]"));
 }
 
 void GroqAPITest::unusableUsage_raisesNoErrorAfterTheResponse_data()

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include <optional>
 #include <utility>
 
@@ -22,9 +24,56 @@ namespace {
 const QString Placeholder =
     QStringLiteral("Folk, Whimsical, Flute, Guitar, and Tambourine, Playful Acoustic");
 
-PresetFile::Values initialForm()
+// A plain record of the form: the writer reads it and the reader fills it.
+struct Values final : PresetFile::Source, PresetFile::Target {
+    QString author;
+    QString persona;
+    QString genre;
+    QString atmosphere;
+    QString mood;
+    QString tempo;
+    QString style;
+    QString trackDescription;
+    QString verseCount;
+    int minimumLinesRow = 0;
+    int vocalsRow = 0;
+    bool intro = false;
+    bool chorus = false;
+    bool preChorus = false;
+    bool bridge = false;
+    bool outro = false;
+
+    QString Text(Field field) const override { return this->*textMember(field); }
+    qint64 SelectedRow(Field field) const override { return this->*rowMember(field); }
+    bool Checked(Field field) const override { return this->*checkMember(field); }
+    void SetText(Field field, const QString &value) override { this->*textMember(field) = value; }
+    void SetSelectedRow(Field field, int value) override { this->*rowMember(field) = value; }
+    void SetChecked(Field field, bool value) override { this->*checkMember(field) = value; }
+
+private:
+    // The members in the order of Field.
+    static QString Values::*textMember(Field field)
+    {
+        static QString Values::*const Texts[] = {&Values::author, &Values::persona, &Values::genre,
+            &Values::atmosphere, &Values::mood, &Values::tempo, &Values::style,
+            &Values::trackDescription, &Values::verseCount};
+        return Texts[static_cast<int>(field)];
+    }
+    static int Values::*rowMember(Field field)
+    {
+        return field == Field::Vocals ? &Values::vocalsRow : &Values::minimumLinesRow;
+    }
+    static bool Values::*checkMember(Field field)
+    {
+        static bool Values::*const Checks[] = {
+            &Values::intro, &Values::chorus, &Values::preChorus, &Values::bridge, &Values::outro};
+        return Checks[static_cast<int>(field) - static_cast<int>(Field::Intro)];
+    }
+};
+
+Values initialForm()
 {
-    PresetFile::Values values;
+    Values values;
     values.author = QStringLiteral("Penwright");
     values.tempo = QStringLiteral("100");
     values.style = Placeholder;
@@ -37,9 +86,9 @@ PresetFile::Values initialForm()
 
 // Every field set to something no test file holds, so a field the reader
 // leaves alone shows.
-PresetFile::Values untouchedForm()
+Values untouchedForm()
 {
-    PresetFile::Values values;
+    Values values;
     for (QString *text :
         {&values.author, &values.persona, &values.genre, &values.atmosphere, &values.mood,
             &values.tempo, &values.style, &values.trackDescription, &values.verseCount})
@@ -144,6 +193,8 @@ private slots:
     void load();
     void load_failingTarget_keepsWhatWasApplied();
     void load_folder_isUnableToLoad();
+    void load_notARegularFile_isUnableToLoadAtOnce_data();
+    void load_notARegularFile_isUnableToLoadAtOnce();
 
     void save_unwritableFolder_reportsReason();
     void save_failingHalfWay_keepsOldPreset();
@@ -180,7 +231,7 @@ void PresetFileTest::text_initialForm_isTheExactCompactObject()
 
 void PresetFileTest::text_escapesOnlyWhatJsonRequires()
 {
-    PresetFile::Values values;
+    Values values;
     values.author = QStringLiteral("Zoë \"Z\" \\ A/B\t");
     values.style = QStringLiteral("line 1\r\nline 2\u0001");
     values.minimumLinesRow = -1;
@@ -199,7 +250,7 @@ void PresetFileTest::text_escapesOnlyWhatJsonRequires()
 
 void PresetFileTest::save_writesTheTextWithNoByteOrderMarkOrLineEnd()
 {
-    PresetFile::Values values = initialForm();
+    Values values = initialForm();
     values.persona = QStringLiteral("Café");
     const FolderItem file(path("Song - Preset.preset"));
 
@@ -214,16 +265,16 @@ void PresetFileTest::save_writesTheTextWithNoByteOrderMarkOrLineEnd()
 
 void PresetFileTest::roundTrip_restoresEveryValue_data()
 {
-    QTest::addColumn<PresetFile::Values>("values");
+    QTest::addColumn<Values>("values");
 
     QTest::newRow("initial form") << initialForm();
 
-    PresetFile::Values lines = initialForm();
+    Values lines = initialForm();
     lines.style = QStringLiteral("Dream pop,\r\nshoegaze\r\n\r\nwith reverb");
     lines.trackDescription = QStringLiteral("First line\r\nSecond line\r\n");
     QTest::newRow("line breaks in the areas") << lines;
 
-    PresetFile::Values quotes;
+    Values quotes;
     quotes.author = QStringLiteral("The \"Night\" Owls");
     quotes.genre = QStringLiteral("C:\\Music\\Folk {braces} [brackets]");
     quotes.mood = QStringLiteral("'single' and `back` quotes");
@@ -231,7 +282,7 @@ void PresetFileTest::roundTrip_restoresEveryValue_data()
     quotes.vocalsRow = 5;
     QTest::newRow("quotes, backslashes, unticked boxes, first and last rows") << quotes;
 
-    PresetFile::Values international;
+    Values international;
     international.author = QStringLiteral("Zoë Ångström");
     international.persona = QStringLiteral("夜の歌い手");
     international.atmosphere = QStringLiteral("Ночь, дождь 🌧️🎸");
@@ -240,13 +291,13 @@ void PresetFileTest::roundTrip_restoresEveryValue_data()
     international.intro = international.outro = true;
     QTest::newRow("non-ASCII and emoji") << international;
 
-    PresetFile::Values blanks = initialForm();
+    Values blanks = initialForm();
     blanks.author = QStringLiteral("  padded author  ");
     blanks.tempo = QStringLiteral(" 90 ");
     blanks.verseCount = QStringLiteral("\t4");
     QTest::newRow("blanks kept at both ends") << blanks;
 
-    PresetFile::Values longTexts = initialForm();
+    Values longTexts = initialForm();
     QString description;
     for (int i = 0; i < 20000; ++i)
         description += QStringLiteral("Verse %1 climbs, \"quoted\" and ünïcode.\r\n").arg(i);
@@ -257,13 +308,12 @@ void PresetFileTest::roundTrip_restoresEveryValue_data()
 
 void PresetFileTest::roundTrip_restoresEveryValue()
 {
-    QFETCH(PresetFile::Values, values);
+    QFETCH(Values, values);
     const FolderItem file(path("round.preset"));
     QVERIFY(PresetFile::save(file, values).succeeded);
 
-    PresetFile::Values loaded = untouchedForm();
-    PresetFile::ValuesTarget target(loaded);
-    const FileResult result = PresetFile::load(file, target);
+    Values loaded = untouchedForm();
+    const FileResult result = PresetFile::load(file, loaded);
 
     QCOMPARE(result.status, QStringLiteral("Presets loaded."));
     QVERIFY(result.succeeded);
@@ -296,6 +346,13 @@ void PresetFileTest::load_data()
     QTest::newRow("full preset") << std::optional(preset(FullMembers)) << loaded << full;
     QTest::newRow("byte-order mark and line end")
         << std::optional("\xEF\xBB\xBF" + preset(FullMembers) + "\r\n") << loaded << full;
+    // Blanks after the object are valid JSON, so the size alone decides.
+    const qsizetype limit = qsizetype(PresetFile::MaximumPresetBytes);
+    QByteArray atLimit = preset(FullMembers);
+    atLimit += QByteArray(limit - atLimit.size(), ' ');
+    QTest::newRow("exactly the size limit") << std::optional(atLimit) << loaded << full;
+    QTest::newRow("one byte over the size limit")
+        << std::optional(atLimit + ' ') << unable << QStringList();
     QTest::newRow("pretty-printed, members shuffled, unknown ones ignored")
         << std::optional(QByteArray("{\n  \"Outro\": \"true\",\n  \"songName\": \"x\",\n"
                                     "  \"Author\": \"wrong case\",\n  \"mood\": \"calm\"\n}"))
@@ -402,6 +459,31 @@ void PresetFileTest::load_folder_isUnableToLoad()
     QVERIFY(!result.succeeded);
 }
 
+void PresetFileTest::load_notARegularFile_isUnableToLoadAtOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    // A pipe with no writer would block the reader for ever; the device
+    // never ends.
+    QTest::newRow("pipe") << "pipe.preset";
+    QTest::newRow("link to a pipe") << "link.preset";
+    QTest::newRow("endless device") << "/dev/zero";
+}
+
+void PresetFileTest::load_notARegularFile_isUnableToLoadAtOnce()
+{
+    QFETCH(QString, name);
+    QCOMPARE(mkfifo(QFile::encodeName(path("pipe.preset")).constData(), 0600), 0);
+    QVERIFY(QFile::link(path("pipe.preset"), path("link.preset")));
+
+    RecordingTarget target;
+    const FileResult result =
+        PresetFile::load(FolderItem(name.startsWith(u'/') ? name : path(name)), target);
+
+    QVERIFY(!result.succeeded);
+    QCOMPARE(result.status, QStringLiteral("Unable to load settings."));
+    QCOMPARE(target.applied, QStringList());
+}
+
 void PresetFileTest::save_unwritableFolder_reportsReason()
 {
     const FolderItem file(path("missing/Song - Preset.preset"));
@@ -418,7 +500,7 @@ void PresetFileTest::save_failingHalfWay_keepsOldPreset()
 {
     const QByteArray old = preset(FullMembers);
     QVERIFY(writeBytes(path("keep.preset"), old));
-    PresetFile::Values values = initialForm();
+    Values values = initialForm();
     values.trackDescription = QString(200000, u'd');
 
     FileResult result;

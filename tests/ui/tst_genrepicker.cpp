@@ -5,6 +5,7 @@
 #include "platform/widgets/DesktopTextField.h"
 #include "platform/widgets/WindowRegistry.h"
 #include "tests/fakes/FakeChatService.h"
+#include "tests/fixtures/PickerTestSupport.h"
 #include "tests/fixtures/WindowFixture.h"
 #include "ui/main_window/winMain.h"
 #include "ui/pickers/winGenre.h"
@@ -19,28 +20,9 @@
 // the "•••" button beside the genre field, the Use buttons, SAVE, CANCEL
 // and a close by the window manager.
 
+using namespace PickerTestSupport;
+
 namespace {
-
-QString kindOf(QObject *object)
-{
-    if (dynamic_cast<DesktopTextArea *>(object))
-        return QStringLiteral("DesktopTextArea");
-    if (dynamic_cast<DesktopLabel *>(object))
-        return QStringLiteral("DesktopLabel");
-    if (dynamic_cast<DesktopPopupMenu *>(object))
-        return QStringLiteral("DesktopPopupMenu");
-    if (dynamic_cast<DesktopCustomButton *>(object))
-        return QStringLiteral("DesktopCustomButton");
-    return QStringLiteral("other");
-}
-
-struct Layout {
-    const char *name;
-    const char *kind;
-    QRect rect;
-    const char *anchors; // any of "l", "t", "r", "b"
-    bool tabStop;
-};
 
 // Every control in creation order, which is also the tab index order.
 const Layout Controls[] = {
@@ -76,13 +58,6 @@ QColor rgb(unsigned value)
     return QColor::fromRgb(static_cast<QRgb>(value));
 }
 
-int visibleTopLevelWindows()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return static_cast<int>(std::count_if(
-        windows.begin(), windows.end(), [](const QWidget *widget) { return widget->isVisible(); }));
-}
-
 } // namespace
 
 class TestGenrePicker : public QObject {
@@ -104,32 +79,11 @@ class TestGenrePicker : public QObject {
         return picker->ControlByName<DesktopPopupMenu>(QStringLiteral("pop") + key);
     }
 
-    // Types the text at the caret, Return for each line break.
-    void type(DesktopTextArea *area, const QString &text)
-    {
-        const QStringList lines = text.split(QStringLiteral("\r\n"));
-        for (qsizetype i = 0; i < lines.size(); ++i) {
-            if (i > 0)
-                QTest::keyClick(area, Qt::Key_Return);
-            QTest::keyClicks(area, lines.at(i));
-        }
-    }
-
     // The picker the "•••" button opens or brings forward.
     winGenre *pressGenreButton()
     {
         press(window->btnGenre());
         return WindowRegistry::Existing<winGenre>();
-    }
-
-    // A picker that has closed is gone for good: deleted once the event
-    // loop runs, and no longer handed out.
-    bool isGone(const QPointer<winGenre> &picker)
-    {
-        if (WindowRegistry::Existing<winGenre>())
-            return false;
-        QTest::qWait(0);
-        return picker.isNull();
     }
 
 private slots:
@@ -427,54 +381,23 @@ private slots:
     {
         winGenre *picker = pressGenreButton();
         QVERIFY(picker);
-        QCOMPARE(picker->ContentSize(), QSize(685, 402));
-        QVERIFY(!picker->Resizeable());
-        QCOMPARE(picker->minimumSize(), picker->maximumSize());
-        const Qt::WindowFlags flags = picker->windowFlags();
-        QVERIFY(flags & Qt::WindowTitleHint);
-        QVERIFY(!(flags & Qt::WindowCloseButtonHint));
-        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        verifyFrame(picker, QStringLiteral("Brisko Dodizo - Genre Helper"), QSize(685, 402));
         QVERIFY(!picker->HasCloseButton());
         QVERIFY(!picker->HasMinimizeButton());
         QVERIFY(!picker->HasMaximizeButton());
         QVERIFY(!picker->HasFullScreenButton());
-        QVERIFY(!picker->isModal());
         QCOMPARE(picker->DefaultLocation(), DesktopWindow::Locations::ParentWindow);
         // The colour is held but the platform's background shows.
         QCOMPARE(picker->BackgroundColor(), rgb(0xE9E9E9));
         QVERIFY(!picker->HasBackgroundColor());
         QVERIFY(!picker->ContentArea()->autoFillBackground());
-
-        picker->resize(800, 500);
-        QCOMPARE(picker->ContentSize(), QSize(685, 402));
     }
 
     void controls_inCreationOrderWithTheirPlaces()
     {
         winGenre *picker = pressGenreButton();
         QVERIFY(picker);
-        QCOMPARE(picker->ObjectCount(), int(std::size(Controls)));
-        int index = 0;
-        for (const Layout &layout : Controls) {
-            const QString name = QLatin1String(layout.name);
-            QCOMPARE(picker->ObjectNameAt(index), name);
-            auto *control = picker->ControlByName<DesktopUIControl>(name);
-            QVERIFY2(control, layout.name);
-            QCOMPARE(kindOf(picker->ObjectAt(index)), QLatin1String(layout.kind));
-            const QString anchors = QLatin1String(layout.anchors);
-            QCOMPARE(control->Widget()->geometry(), layout.rect);
-            QCOMPARE(control->LockLeft(), anchors.contains('l'));
-            QCOMPARE(control->LockTop(), anchors.contains('t'));
-            QCOMPARE(control->LockRight(), anchors.contains('r'));
-            QCOMPARE(control->LockBottom(), anchors.contains('b'));
-            QCOMPARE(control->TabIndex(), index);
-            QCOMPARE(control->TabStop(), layout.tabStop);
-            QCOMPARE(bool(control->Widget()->focusPolicy() & Qt::TabFocus), layout.tabStop);
-            QVERIFY(control->Enabled());
-            QVERIFY(control->Visible());
-            ++index;
-        }
+        verifyControls(picker, Controls);
     }
 
     void tabKey_movesThroughThePopupsInCategoryOrder()

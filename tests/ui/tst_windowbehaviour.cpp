@@ -498,23 +498,6 @@ private slots:
             QVERIFY2(!window->MenuHandlerFor(name), qPrintable(name));
     }
 
-    void notYetWiredCommands_changeNothing()
-    {
-        fillForm();
-        const QStringList before = formState();
-
-        QTest::mouseClick(window->btnMood(), Qt::LeftButton);
-        QTest::mouseClick(window->btnStyle(), Qt::LeftButton);
-        QVERIFY(window->_HelpAbout_Action());
-        QVERIFY(window->_HelpLicenseAgreement_Action());
-
-        QCOMPARE(formState(), before);
-        const QWidgetList windows = QApplication::topLevelWidgets();
-        QCOMPARE(std::count_if(windows.begin(), windows.end(),
-                     [](const QWidget *widget) { return widget->isVisible(); }),
-            qsizetype(1));
-    }
-
     void menuItemMembers_withoutAMenuBarRaise()
     {
         QCOMPARE(window->MenuBar(), nullptr);

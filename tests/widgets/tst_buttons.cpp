@@ -238,6 +238,57 @@ private slots:
         QTRY_COMPARE(presses, 2);
     }
 
+    void pushButton_answersReturnWhenItIsTheOnlyDefault_data()
+    {
+        QTest::addColumn<bool>("firstDefault");
+        QTest::addColumn<bool>("secondDefault");
+        QTest::addColumn<bool>("firstUnset");
+        QTest::addColumn<int>("firstPresses");
+        QTest::newRow("only default") << true << false << false << 1;
+        QTest::newRow("two defaults") << true << true << false << 0;
+        QTest::newRow("no default") << false << false << false << 0;
+        QTest::newRow("default taken back") << true << false << true << 0;
+    }
+
+    void pushButton_answersReturnWhenItIsTheOnlyDefault()
+    {
+        QFETCH(bool, firstDefault);
+        QFETCH(bool, secondDefault);
+        QFETCH(bool, firstUnset);
+        QFETCH(int, firstPresses);
+        QWidget window;
+        auto *first = new DesktopButton(&window);
+        auto *second = new DesktopButton(&window);
+        second->move(0, 40);
+        int presses = 0;
+        int otherPresses = 0;
+        first->Pressed = [&](DesktopButton *) {
+            ++presses;
+        };
+        second->Pressed = [&](DesktopButton *) {
+            ++otherPresses;
+        };
+        first->SetDefault(firstDefault);
+        second->SetDefault(secondDefault);
+        if (firstUnset)
+            first->SetDefault(false);
+        QCOMPARE(first->Default(), firstDefault && !firstUnset);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        // The key pushes the button down at once; the click lands when the
+        // animation ends.
+        QTest::keyClick(&window, Qt::Key_Return);
+        QCOMPARE(first->isDown(), firstPresses > 0);
+        QTRY_COMPARE(presses, firstPresses);
+        QTRY_VERIFY(!first->isDown());
+        QTest::keyClick(&window, Qt::Key_Enter);
+        QCOMPARE(first->isDown(), firstPresses > 0);
+        QTRY_COMPARE(presses, 2 * firstPresses);
+        QVERIFY(!second->isDown());
+        QCOMPARE(otherPresses, 0);
+    }
+
     void rectangle_drawsBorderAndFill()
     {
         DesktopRectangle rectangle;

@@ -12,15 +12,17 @@ using namespace ControlBuilding;
 
 namespace {
 
-// The section check boxes start checked, in the system font.
-void sectionBox(winMain *window, const QString &name, const Place &where, const QString &caption)
+// The section check boxes, in the system font.
+void sectionBox(
+    winMain *window, const QString &name, const Place &where, const QString &caption, bool checked)
 {
     auto *box = new DesktopCheckBox(window->ContentArea());
     window->AddControl(name, box);
     place(box, where);
     useFont(box, QStringLiteral("System"), 14, true);
     box->SetCaption(caption);
-    box->SetVisualState(DesktopCheckBox::VisualStates::Checked);
+    box->SetVisualState(checked ? DesktopCheckBox::VisualStates::Checked
+                                : DesktopCheckBox::VisualStates::Unchecked);
 }
 
 } // namespace
@@ -29,6 +31,8 @@ void sectionBox(winMain *window, const QString &name, const Place &where, const 
 // minimum-lines popup, and the persona field; all lie above the input form.
 void winMain::_CreateControls1()
 {
+    const SongText::SongForm opening = SongText::openingForm();
+
     button(this, QStringLiteral("btnCopy"), {866, 650, 80, 22, Right | Bottom, 32},
         QStringLiteral("COPY"), ButtonStyle::Orange)
         ->Pressed = [this](DesktopCustomButton *sender) {
@@ -76,25 +80,26 @@ void winMain::_CreateControls1()
     minimumLines->SetTooltip(
         QStringLiteral("This is the minimum number of line you would like in each of the verses"));
     // Row text is the row index plus two: row 6 shows "8".
-    minimumLines->SetInitialValue(QStringLiteral("2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10"));
-    minimumLines->SetSelectedRowIndex(6);
+    minimumLines->SetInitialValue(SongText::minimumLinesRows().join(QStringLiteral("\r\n")));
+    minimumLines->SetSelectedRowIndex(static_cast<int>(opening.popMinimumLinesSelectedRowIndex));
 
     sectionBox(this, QStringLiteral("ckbBridge"), {844, 200, 74, 20, Left | Top, 41},
-        QStringLiteral("Bridge"));
+        QStringLiteral("Bridge"), opening.ckbBridge);
     sectionBox(this, QStringLiteral("ckbOutro"), {930, 200, 74, 20, Left | Top, 42},
-        QStringLiteral("Outro"));
+        QStringLiteral("Outro"), opening.ckbOutro);
     sectionBox(this, QStringLiteral("ckbChorus"), {641, 200, 78, 20, Left | Top, 43},
-        QStringLiteral("Chorus"));
+        QStringLiteral("Chorus"), opening.ckbChorus);
     sectionBox(this, QStringLiteral("ckbIntro"), {556, 200, 78, 20, Left | Top, 44},
-        QStringLiteral("Intro"));
+        QStringLiteral("Intro"), opening.ckbIntro);
     label(this, QStringLiteral("lblInclude"), {481, 198, 52, 20, Left | Top, 45},
         QStringLiteral("Include:"), TextAlignments::Right);
     sectionBox(this, QStringLiteral("ckbPreChorus"), {726, 200, 100, 20, Left | Top, 40},
-        QStringLiteral("Pre-Chorus"));
+        QStringLiteral("Pre-Chorus"), opening.ckbPreChorus);
 
     label(this, QStringLiteral("lblPersona"), {9, 174, 83, 20, Left | Top, 47},
         QStringLiteral("Persona:"), TextAlignments::Right);
-    textField(this, QStringLiteral("txtPersona"), {95, 174, 364, 22, Left | Top, 48}, QString(),
+    textField(this, QStringLiteral("txtPersona"), {95, 174, 364, 22, Left | Top, 48},
+        opening.txtPersona,
         QStringLiteral("Leave blank if you don't want a persona specified\r\n"));
     label(this, QStringLiteral("lblDodizo"), {9, 383, 116, 20, Left | Top, 49},
         QStringLiteral("Dodizo"), TextAlignments::Default);

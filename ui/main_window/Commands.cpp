@@ -1,5 +1,7 @@
 #include "ui/main_window/winMain.h"
 
+#include "ui/about/winAbout.h"
+#include "ui/about/winLicense.h"
 #include "ui/controls/RequiredControl.h"
 
 #include "platform/Exceptions.h"
@@ -13,6 +15,8 @@
 #include "platform/widgets/MessageDialog.h"
 #include "platform/widgets/System.h"
 #include "ui/pickers/winGenre.h"
+#include "ui/pickers/winMood.h"
+#include "ui/pickers/winStyle.h"
 
 #include <QCoreApplication>
 
@@ -32,11 +36,15 @@ void winMain::btnGenre_Pressed(DesktopCustomButton *)
     winGenre::Instance()->Show();
 }
 
-// The mood and style pickers open from these buttons once those windows
-// exist; until then the buttons do nothing.
-void winMain::btnMood_Pressed(DesktopCustomButton *) { }
+void winMain::btnMood_Pressed(DesktopCustomButton *)
+{
+    winMood::Instance()->Show();
+}
 
-void winMain::btnStyle_Pressed(DesktopCustomButton *) { }
+void winMain::btnStyle_Pressed(DesktopCustomButton *)
+{
+    winStyle::Instance()->Show();
+}
 
 void winMain::btnClearDodizo_Pressed(DesktopCustomButton *)
 {
@@ -55,24 +63,10 @@ bool winMain::_EditClaerAll_Action()
     if (dialog.ShowModal() == dialog.CancelButton())
         return true;
 
-    requiredControl(txtAtmosphere(), "txtAtmosphere")->SetText(QString());
-    requiredControl(txtAuthor(), "txtAuthor")->SetText(QString());
-    requiredControl(txtGenre(), "txtGenre")->SetText(QString());
+    SongText::SongForm cleared = SongText::openingForm();
+    cleared.txtAuthor.clear();
     requiredControl(txtDodizoResults(), "txtDodizoResults")->SetText(QString());
-    requiredControl(txtMood(), "txtMood")->SetText(QString());
-    requiredControl(txtPersona(), "txtPersona")->SetText(QString());
-    requiredControl(txtSongName(), "txtSongName")->SetText(QString());
-    requiredControl(txtStyle(), "txtStyle")->SetText(StylePlaceholderText());
-    requiredControl(txtTempo(), "txtTempo")->SetText(QStringLiteral("100"));
-    requiredControl(txtTrackDescription(), "txtTrackDescription")->SetText(QString());
-    requiredControl(txtVerseCount(), "txtVerseCount")->SetText(QStringLiteral("2"));
-    requiredControl(popMinimumLines(), "popMinimumLines")->SetSelectedRowIndex(6);
-    requiredControl(popVocal(), "popVocal")->SetSelectedRowIndex(0);
-    requiredControl(ckbBridge(), "ckbBridge")->SetValue(true);
-    requiredControl(ckbChorus(), "ckbChorus")->SetValue(true);
-    requiredControl(ckbIntro(), "ckbIntro")->SetValue(true);
-    requiredControl(ckbOutro(), "ckbOutro")->SetValue(true);
-    requiredControl(ckbPreChorus(), "ckbPreChorus")->SetValue(true);
+    SetSongForm(cleared);
     return true;
 }
 
@@ -99,14 +93,15 @@ bool winMain::_FileQuit_Action()
     return true;
 }
 
-// The about box and the licence window open here once they exist.
 bool winMain::_HelpAbout_Action()
 {
+    winAbout::Instance()->Show();
     return true;
 }
 
 bool winMain::_HelpLicenseAgreement_Action()
 {
+    winLicense::Instance()->Show();
     return true;
 }
 

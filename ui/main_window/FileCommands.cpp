@@ -14,9 +14,10 @@
 #include "storage/LyricFile.h"
 #include "storage/PresetFile.h"
 
-// The preset buttons and dialogs, reading and writing the form as a preset,
-// and the SAVE button that writes the song. The file formats and names are
-// the storage layer's; this file moves values between it and the controls.
+// The preset buttons and dialogs, reading and writing the form value as a
+// preset, and the SAVE button that writes the song. The file formats and
+// names are the storage layer's; this file moves values between it and the
+// form value.
 
 namespace {
 
@@ -28,111 +29,95 @@ void setInitialFolder(FileDialog &dialog, const std::optional<FolderItem> &lastF
         dialog.SetInitialFolder(*folder);
 }
 
-// Puts a preset's values into the form's controls, one at a time, so that
-// a member that fails leaves the ones before it in place.
-class FormTarget final : public PresetFile::Target {
+// The preset's fields over the song form value: the writer reads the form
+// through it, and the reader fills the form and records which fields it set,
+// in the file's order, so that only those are written back.
+class PresetForm final : public PresetFile::Source, public PresetFile::Target {
 public:
-    explicit FormTarget(winMain &window)
-        : m_window(window)
+    explicit PresetForm(SongText::SongForm &form)
+        : m_form(form)
     {
     }
 
+    const SongText::FormFields &fieldsSet() const { return m_fieldsSet; }
+
+    QString Text(PresetFile::Field field) const override { return m_form.*binding(field).text; }
+
+    qint64 SelectedRow(PresetFile::Field field) const override
+    {
+        return field == PresetFile::Field::Vocals ? m_form.popVocalSelectedRowIndex
+                                                  : m_form.popMinimumLinesSelectedRowIndex;
+    }
+
+    bool Checked(PresetFile::Field field) const override { return m_form.*binding(field).check; }
+
     void SetText(PresetFile::Field field, const QString &text) override
     {
-        using PresetFile::Field;
-        switch (field) {
-        case Field::Author:
-            REQUIRED(m_window, txtAuthor)->SetText(text);
-            break;
-        case Field::Persona:
-            REQUIRED(m_window, txtPersona)->SetText(text);
-            break;
-        case Field::Genre:
-            REQUIRED(m_window, txtGenre)->SetText(text);
-            break;
-        case Field::Atmosphere:
-            REQUIRED(m_window, txtAtmosphere)->SetText(text);
-            break;
-        case Field::Mood:
-            REQUIRED(m_window, txtMood)->SetText(text);
-            break;
-        case Field::Tempo:
-            REQUIRED(m_window, txtTempo)->SetText(text);
-            break;
-        // The text alone: a style loaded over the grey placeholder stays grey.
-        case Field::Style:
-            REQUIRED(m_window, txtStyle)->SetText(text);
-            break;
-        case Field::TrackDescription:
-            REQUIRED(m_window, txtTrackDescription)->SetText(text);
-            break;
-        case Field::VerseCount:
-            REQUIRED(m_window, txtVerseCount)->SetText(text);
-            break;
-        default:
-            throw JSONException(QStringLiteral("Not a text field of the preset."));
-        }
+        const Binding &bound = binding(field);
+        m_form.*bound.text = text;
+        m_fieldsSet << bound.formField;
     }
 
     void SetSelectedRow(PresetFile::Field field, int row) override
     {
-        if (field == PresetFile::Field::MinimumLines)
-            REQUIRED(m_window, popMinimumLines)->SetSelectedRowIndex(row);
-        else if (field == PresetFile::Field::Vocals)
-            REQUIRED(m_window, popVocal)->SetSelectedRowIndex(row);
+        if (field == PresetFile::Field::Vocals)
+            m_form.selectVocalRow(row);
         else
-            throw JSONException(QStringLiteral("Not a popup of the preset."));
+            m_form.selectMinimumLinesRow(row);
+        m_fieldsSet << binding(field).formField;
     }
 
     void SetChecked(PresetFile::Field field, bool checked) override
     {
-        using PresetFile::Field;
-        switch (field) {
-        case Field::Intro:
-            REQUIRED(m_window, ckbIntro)->SetValue(checked);
-            break;
-        case Field::Chorus:
-            REQUIRED(m_window, ckbChorus)->SetValue(checked);
-            break;
-        case Field::PreChorus:
-            REQUIRED(m_window, ckbPreChorus)->SetValue(checked);
-            break;
-        case Field::Bridge:
-            REQUIRED(m_window, ckbBridge)->SetValue(checked);
-            break;
-        case Field::Outro:
-            REQUIRED(m_window, ckbOutro)->SetValue(checked);
-            break;
-        default:
-            throw JSONException(QStringLiteral("Not a check box of the preset."));
-        }
+        const Binding &bound = binding(field);
+        m_form.*bound.check = checked;
+        m_fieldsSet << bound.formField;
     }
 
 private:
-    winMain &m_window;
-};
+    // Where each of the preset's fields lives in the form value: a text or
+    // a check box member; the popups have neither.
+    struct Binding {
+        PresetFile::Field presetField;
+        SongText::FormField formField;
+        QString SongText::SongForm::*text;
+        bool SongText::SongForm::*check;
+    };
 
-PresetFile::Values formValues(winMain &window)
-{
-    PresetFile::Values values;
-    values.author = REQUIRED(window, txtAuthor)->Text();
-    values.persona = REQUIRED(window, txtPersona)->Text();
-    values.genre = REQUIRED(window, txtGenre)->Text();
-    values.atmosphere = REQUIRED(window, txtAtmosphere)->Text();
-    values.mood = REQUIRED(window, txtMood)->Text();
-    values.tempo = REQUIRED(window, txtTempo)->Text();
-    values.style = REQUIRED(window, txtStyle)->Text();
-    values.trackDescription = REQUIRED(window, txtTrackDescription)->Text();
-    values.verseCount = REQUIRED(window, txtVerseCount)->Text();
-    values.minimumLinesRow = REQUIRED(window, popMinimumLines)->SelectedRowIndex();
-    values.vocalsRow = REQUIRED(window, popVocal)->SelectedRowIndex();
-    values.intro = REQUIRED(window, ckbIntro)->Value();
-    values.chorus = REQUIRED(window, ckbChorus)->Value();
-    values.preChorus = REQUIRED(window, ckbPreChorus)->Value();
-    values.bridge = REQUIRED(window, ckbBridge)->Value();
-    values.outro = REQUIRED(window, ckbOutro)->Value();
-    return values;
-}
+    static const Binding &binding(PresetFile::Field field)
+    {
+        using PresetFile::Field;
+        using SongText::FormField;
+        using SongText::SongForm;
+        static const Binding Bindings[] = {
+            {Field::Author, FormField::Author, &SongForm::txtAuthor, nullptr},
+            {Field::Persona, FormField::Persona, &SongForm::txtPersona, nullptr},
+            {Field::Genre, FormField::Genre, &SongForm::txtGenre, nullptr},
+            {Field::Atmosphere, FormField::Atmosphere, &SongForm::txtAtmosphere, nullptr},
+            {Field::Mood, FormField::Mood, &SongForm::txtMood, nullptr},
+            {Field::Tempo, FormField::Tempo, &SongForm::txtTempo, nullptr},
+            {Field::Style, FormField::Style, &SongForm::txtStyle, nullptr},
+            {Field::TrackDescription, FormField::TrackDescription, &SongForm::txtTrackDescription,
+                nullptr},
+            {Field::VerseCount, FormField::VerseCount, &SongForm::txtVerseCount, nullptr},
+            {Field::MinimumLines, FormField::MinimumLines, nullptr, nullptr},
+            {Field::Vocals, FormField::Vocals, nullptr, nullptr},
+            {Field::Intro, FormField::Intro, nullptr, &SongForm::ckbIntro},
+            {Field::Chorus, FormField::Chorus, nullptr, &SongForm::ckbChorus},
+            {Field::PreChorus, FormField::PreChorus, nullptr, &SongForm::ckbPreChorus},
+            {Field::Bridge, FormField::Bridge, nullptr, &SongForm::ckbBridge},
+            {Field::Outro, FormField::Outro, nullptr, &SongForm::ckbOutro},
+        };
+        for (const Binding &bound : Bindings) {
+            if (bound.presetField == field)
+                return bound;
+        }
+        throw JSONException(QStringLiteral("Not a field of the preset."));
+    }
+
+    SongText::SongForm &m_form;
+    SongText::FormFields m_fieldsSet;
+};
 
 } // namespace
 
@@ -181,7 +166,8 @@ std::optional<FolderItem> winMain::NormalizePresetFile(const std::optional<Folde
 
 void winMain::SaveUserSettings(bool, const FolderItem &file)
 {
-    const FileResult result = PresetFile::save(file, formValues(*this));
+    SongText::SongForm form = CurrentSongForm();
+    const FileResult result = PresetFile::save(file, PresetForm(form));
     if (result.succeeded)
         mPresetFile = file;
     SetStatus(result.status);
@@ -189,8 +175,11 @@ void winMain::SaveUserSettings(bool, const FolderItem &file)
 
 void winMain::LoadUserSettings(bool, const FolderItem &file)
 {
-    FormTarget target(*this);
-    const FileResult result = PresetFile::load(file, target);
+    // Also after a failure part-way: the fields read before it stay set.
+    SongText::SongForm form = CurrentSongForm();
+    PresetForm preset(form);
+    const FileResult result = PresetFile::load(file, preset);
+    SetSongForm(form, preset.fieldsSet());
     if (result.succeeded)
         mPresetFile = file;
     SetStatus(result.status);

@@ -1,6 +1,7 @@
 #include "ui/main_window/winMain.h"
 
 #include "generation/RateLimitRetry.h"
+#include "platform/DebugLog.h"
 #include "platform/Timer.h"
 #include "providers/GroqAPI.h"
 
@@ -42,6 +43,9 @@ void winMain::HandleProviderError(const QString &provider, qint64 httpStatus, co
         const QString message = Generation::ProviderFailureStatus(provider, httpStatus, body);
         ClearGeneratedDodizo();
         SetStatus(message);
+        if (const QString length = Generation::ProviderFailureBodyLength(provider, body);
+            !length.isEmpty())
+            DebugLog(length);
         SetGenerationButtonsEnabled(true);
         break;
     }

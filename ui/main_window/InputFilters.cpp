@@ -70,9 +70,7 @@ bool winMain::txtStyle_MouseDown(DesktopTextArea *, int, int)
 
 const QString &winMain::StylePlaceholderText()
 {
-    static const QString text =
-        QStringLiteral("Folk, Whimsical, Flute, Guitar, and Tambourine, Playful Acoustic");
-    return text;
+    return SongText::stylePlaceholderText();
 }
 
 // The whole text, any letter case, nothing trimmed: a style with a blank

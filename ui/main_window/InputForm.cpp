@@ -15,6 +15,8 @@ using namespace ControlBuilding;
 // first, then the provider clients, the song form and the preset buttons.
 void winMain::_CreateControls0()
 {
+    const SongText::SongForm opening = SongText::openingForm();
+
     auto *frame = new DesktopRectangle(ContentArea());
     AddControl(QStringLiteral("recInclude"), frame);
     frame->SetBorderColor(Qt::black);
@@ -46,27 +48,28 @@ void winMain::_CreateControls0()
 
     label(this, QStringLiteral("lblDodizoResults1"), {9, 42, 83, 20, Left | Top, 6},
         QStringLiteral("Song Name:"), TextAlignments::Right);
-    textField(this, QStringLiteral("txtSongName"), {95, 42, 364, 22, Left | Top, 7}, QString(),
-        QStringLiteral("Enter your song name here"));
+    textField(this, QStringLiteral("txtSongName"), {95, 42, 364, 22, Left | Top, 7},
+        opening.txtSongName, QStringLiteral("Enter your song name here"));
     label(this, QStringLiteral("lblAuthor"), {540, 42, 83, 20, Top | Right, 8},
         QStringLiteral("Author:"), TextAlignments::Right);
     textField(this, QStringLiteral("txtAuthor"), {626, 42, 364, 22, Top | Right, 9},
-        QStringLiteral("Penwright"), QStringLiteral("Enter your name here"));
+        opening.txtAuthor, QStringLiteral("Enter your name here"));
     label(this, QStringLiteral("lblGenre"), {9, 74, 83, 20, Left | Top, 10},
         QStringLiteral("Genre:"), TextAlignments::Right);
-    textField(this, QStringLiteral("txtGenre"), {95, 74, 364, 22, Left | Top, 11}, QString(),
+    textField(this, QStringLiteral("txtGenre"), {95, 74, 364, 22, Left | Top, 11}, opening.txtGenre,
         QStringLiteral("Enter your songs genre(s). Seperate them with commas."));
-    textField(this, QStringLiteral("txtMood"), {95, 140, 364, 22, Left | Top, 13}, QString(),
+    textField(this, QStringLiteral("txtMood"), {95, 140, 364, 22, Left | Top, 13}, opening.txtMood,
         QStringLiteral("Enter your songs mood. ie. whimsical/mischievous"));
     label(this, QStringLiteral("lblAtmosphere"), {9, 106, 83, 20, Left | Top, 14},
         QStringLiteral("Atmosphere:"), TextAlignments::Right);
-    textField(this, QStringLiteral("txtAtmosphere"), {95, 106, 364, 22, Left | Top, 15}, QString(),
+    textField(this, QStringLiteral("txtAtmosphere"), {95, 106, 364, 22, Left | Top, 15},
+        opening.txtAtmosphere,
         QStringLiteral("Enter your songs atmosphere. ie. Whimsical Tavern Pop\r\n"));
 
     label(this, QStringLiteral("lblTempo"), {540, 75, 83, 20, Top | Right, 16},
         QStringLiteral("Tempo:"), TextAlignments::Right);
     auto *tempo = textField(this, QStringLiteral("txtTempo"), {626, 75, 45, 22, Top | Right, 17},
-        QStringLiteral("100"), QString());
+        opening.txtTempo, QString());
     tempo->TextChanged = [this](DesktopTextField *sender) {
         txtTempo_TextChanged(sender);
     };
@@ -75,7 +78,7 @@ void winMain::_CreateControls0()
     label(this, QStringLiteral("lblVerseCount"), {720, 75, 60, 20, Top | Right, 19},
         QStringLiteral("Verses:"), TextAlignments::Right);
     auto *verses = textField(this, QStringLiteral("txtVerseCount"),
-        {786, 75, 40, 22, Top | Right, 19}, QStringLiteral("2"), QStringLiteral("2"));
+        {786, 75, 40, 22, Top | Right, 19}, opening.txtVerseCount, QStringLiteral("2"));
     verses->SetTooltip(
         QStringLiteral("Verse count can not be less than 1 or greater than 4. The verse "
                        "count does not include choruses, intros, or the outro."));
@@ -89,9 +92,8 @@ void winMain::_CreateControls0()
     AddControl(QStringLiteral("popVocal"), vocals);
     place(vocals, {888, 75, 102, 22, Top | Right, 20});
     useFont(vocals, QStringLiteral("Calibri"), 13, false);
-    vocals->SetInitialValue(QStringLiteral(
-        "Male\r\nFemale\r\nMale/Female\r\nMale Choir\r\nFemale Choir\r\nFull Choir"));
-    vocals->SetSelectedRowIndex(0);
+    vocals->SetInitialValue(SongText::vocalRows().join(QStringLiteral("\r\n")));
+    vocals->SetSelectedRowIndex(static_cast<int>(opening.popVocalSelectedRowIndex));
 
     label(this, QStringLiteral("lblMood"), {9, 140, 83, 20, Left | Top, 12},
         QStringLiteral("Mood:"), TextAlignments::Right);
@@ -100,12 +102,12 @@ void winMain::_CreateControls0()
     // The grey style text is the field's real text, not a hint: it marks a
     // style the user has not filled in.
     auto *style = textArea(this, QStringLiteral("txtStyle"), {626, 107, 364, 65, Top | Right, 24},
-        QColor(0x55, 0x55, 0x55), 13, winMain::StylePlaceholderText());
+        QColor(0x55, 0x55, 0x55), 13, opening.txtStyle);
     style->MouseDown = [this](DesktopTextArea *sender, int x, int y) {
         return txtStyle_MouseDown(sender, x, y);
     };
     textArea(this, QStringLiteral("txtTrackDescription"),
-        {9, 252, 1029, 119, Left | Top | Right, 25}, Qt::black, 14, QString());
+        {9, 252, 1029, 119, Left | Top | Right, 25}, Qt::black, 14, opening.txtTrackDescription);
     label(this, QStringLiteral("lblTrackDescription"), {9, 230, 116, 20, Left | Top, 26},
         QStringLiteral("Track Description"), TextAlignments::Default);
 

@@ -13,33 +13,6 @@
 #include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/DesktopTextField.h"
 
-SongText::SongForm winMain::CurrentSongForm() const
-{
-    SongText::SongForm form;
-    form.txtSongName = requiredControl(txtSongName(), "txtSongName")->Text();
-    form.txtAuthor = requiredControl(txtAuthor(), "txtAuthor")->Text();
-    form.txtPersona = requiredControl(txtPersona(), "txtPersona")->Text();
-    form.txtGenre = requiredControl(txtGenre(), "txtGenre")->Text();
-    form.txtAtmosphere = requiredControl(txtAtmosphere(), "txtAtmosphere")->Text();
-    form.txtMood = requiredControl(txtMood(), "txtMood")->Text();
-    form.txtTempo = requiredControl(txtTempo(), "txtTempo")->Text();
-    form.txtVerseCount = requiredControl(txtVerseCount(), "txtVerseCount")->Text();
-    DesktopPopupMenu *vocals = requiredControl(popVocal(), "popVocal");
-    form.popVocalSelectedRowIndex = vocals->SelectedRowIndex();
-    form.popVocalSelectedRowText = vocals->SelectedRowText();
-    form.popMinimumLinesSelectedRowText =
-        requiredControl(popMinimumLines(), "popMinimumLines")->SelectedRowText();
-    form.txtStyle = requiredControl(txtStyle(), "txtStyle")->Text();
-    form.txtTrackDescription =
-        requiredControl(txtTrackDescription(), "txtTrackDescription")->Text();
-    form.ckbIntro = requiredControl(ckbIntro(), "ckbIntro")->Value();
-    form.ckbPreChorus = requiredControl(ckbPreChorus(), "ckbPreChorus")->Value();
-    form.ckbChorus = requiredControl(ckbChorus(), "ckbChorus")->Value();
-    form.ckbBridge = requiredControl(ckbBridge(), "ckbBridge")->Value();
-    form.ckbOutro = requiredControl(ckbOutro(), "ckbOutro")->Value();
-    return form;
-}
-
 SongText::GenerationMode winMain::ActiveMode() const
 {
     return SongText::generationModeFromText(mActiveFormat);
@@ -106,26 +79,13 @@ bool winMain::UserAllowsNeon() const
 void winMain::ApplyGeneratedMetadataToInputs(const QString &text)
 {
     const SongText::GeneratedInputs values = SongText::ApplyGeneratedMetadataToInputs(text);
-    if (values.txtSongName)
-        requiredControl(txtSongName(), "txtSongName")->SetText(*values.txtSongName);
-    if (values.txtGenre)
-        requiredControl(txtGenre(), "txtGenre")->SetText(*values.txtGenre);
-    if (values.txtAtmosphere)
-        requiredControl(txtAtmosphere(), "txtAtmosphere")->SetText(*values.txtAtmosphere);
-    if (values.txtMood)
-        requiredControl(txtMood(), "txtMood")->SetText(*values.txtMood);
-    if (values.txtTempo)
-        requiredControl(txtTempo(), "txtTempo")->SetText(*values.txtTempo);
-    if (values.txtVerseCount)
-        requiredControl(txtVerseCount(), "txtVerseCount")->SetText(*values.txtVerseCount);
-    if (values.txtStyle) {
-        DesktopTextArea *style = requiredControl(txtStyle(), "txtStyle");
-        style->SetText(*values.txtStyle);
-        style->SetTextColor(Qt::black);
-    }
-    if (values.txtTrackDescription)
-        requiredControl(txtTrackDescription(), "txtTrackDescription")
-            ->SetText(*values.txtTrackDescription);
+    if (values.isEmpty())
+        return;
+    SongText::SongForm form = CurrentSongForm();
+    values.applyTo(form);
+    SetSongForm(form, values.fields());
+    if (values.txtStyle)
+        requiredControl(txtStyle(), "txtStyle")->SetTextColor(Qt::black);
 }
 
 bool winMain::ContinuationChunkReentersMetadata(const QString &chunk) const

@@ -173,6 +173,9 @@ public:
     void txtTempo_TextChanged(DesktopTextField *sender);
     void txtVerseCount_TextChanged(DesktopTextField *sender);
     bool txtStyle_MouseDown(DesktopTextArea *sender, int x, int y);
+    // The grey text a fresh style area holds in place of a style; the style
+    // picker treats it as no style at all.
+    static const QString &StylePlaceholderText();
 
     // The generation commands and the client's events
     // (GenerationCommands.cpp, GenerationReplies.cpp, GenerationRetry.cpp).
@@ -192,6 +195,13 @@ public:
     void SaveLyricFile(const std::optional<FolderItem> &file);
     void SaveUserSettings(bool isPreset, const FolderItem &file);
 
+    // The song form as a value (SongFormControls.cpp): the one place that
+    // reads the form's controls, and the one that writes the listed fields
+    // back, in the list's order.
+    SongText::SongForm CurrentSongForm() const;
+    void SetSongForm(const SongText::SongForm &form,
+        const SongText::FormFields &fields = SongText::allFormFields());
+
     // Window events (StatusLine.cpp).
     void Event_Opening();
     void Event_Closing();
@@ -210,6 +220,7 @@ private:
     friend class TestPresetCommands;
     friend class TestWindowBehaviour;
     friend class TestProgram;
+    friend class TestProviderErrors;
 
     // The two provider clients, built and configured (HostedClients.cpp).
     void createGroqClient();
@@ -219,7 +230,6 @@ private:
     // form through the accessors, use the generation mode mActiveFormat and
     // the structure sequence, and write back only what their names say
     // (SongTextAdapters.cpp).
-    SongText::SongForm CurrentSongForm() const;
     SongText::GenerationMode ActiveMode() const;
     QString BuildGroqPrompt();
     QString BuildMiniMaxPrompt();
@@ -271,11 +281,9 @@ private:
     void SetStatus(const QString &text);
     void SetGenerationButtonsEnabled(bool enabled);
 
-    // The grey text a fresh style area holds in place of a style. Commands
-    // that build a text or save a preset clear it first, so it never
-    // reaches a prompt or a file as if the user had chosen it
-    // (InputFilters.cpp).
-    static const QString &StylePlaceholderText();
+    // Commands that build a text or save a preset clear the style
+    // placeholder first, so it never reaches a prompt or a file as if the
+    // user had chosen it (InputFilters.cpp).
     void ClearStylePlaceholder();
 
     // Preset dialogs; also run by the File menu's preset commands
