@@ -195,6 +195,13 @@ qint64 Layout::RepeatedStartFinder::find(qint64 from, qint64 to)
         if (at < 0 || m_section.mid(at, blankLine.size()) != blankLine)
             continue;
         const QStringView line = m_section.mid(bracket);
+        // Most blank lines open a section tag that is none of the three:
+        // the letter after the bracket tells (a letter outside ASCII may
+        // still fold to one of theirs).
+        const char16_t after = line.size() > 1 ? line.at(1).unicode() : 0;
+        const char16_t lower = after >= u'A' && after <= u'Z' ? char16_t(after + 32) : after;
+        if (lower < 0x80 && lower != u'n' && lower != u'k' && lower != u'i')
+            continue;
         for (int i = 0; i < 3; ++i) {
             if (!line.startsWith(lineStarts[i], Qt::CaseInsensitive) || ++m_seen[i] < 2)
                 continue;

@@ -477,6 +477,9 @@ void SongChecksTest::determineMissingSections_data()
         << QStringList {"[Chorus]"} << "(Shouted) [chorus] la" << QStringList();
     QTest::newRow("pre-chorus with an en dash")
         << QStringList {"[Pre-Chorus]"} << "[Pre\u2013Chorus]" << QStringList();
+    QTest::newRow("letters that fold to ASCII ones count")
+        << QStringList {"[Kick]", "[Solo]"} << QStringLiteral("[\u212Aick] [\u017Folo]")
+        << QStringList();
     QTest::newRow("copies owed stand together, tags in first-appearance order")
         << QStringList {"[Verse]", "[Chorus]", "[Verse]", "[Bridge]", "[Chorus]"} << "La"
         << QStringList {"[Verse]", "[Verse]", "[Chorus]", "[Chorus]", "[Bridge]"};

@@ -254,6 +254,9 @@ void SongResponseTest::findSecondDodizoStart_data()
         << crlf({"[Verse 1]", "La", "", "[Key: D]", "x", "", "[Intro]", "y", ""});
     QTest::newRow("lower-case repeat counts") << crlf({"A", "", "[INTRO]", "B", "", "[intro]", "C"})
                                               << crlf({"A", "", "[INTRO]", "B", ""});
+    QTest::newRow("letter that folds to ASCII counts")
+        << crlf({"A", "", "[Key: D]", "B", "", QStringLiteral("[\u212Aey: E]"), "C"})
+        << crlf({"A", "", "[Key: D]", "B", ""});
     QTest::newRow("lone LF line ends are never cut")
         << "A\n\n[Intro]\nB\n\n[Intro]\nC" << QString();
     QTest::newRow("CR LF seam in an LF section")
