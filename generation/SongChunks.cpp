@@ -9,6 +9,18 @@ namespace {
 
 const QString NaturalVoicesMarker = QStringLiteral("[Natural Voices:True]");
 
+// Where marker, which begins with "[", first stands in text, ignoring
+// case: a walk over the brackets instead of a search that folds every
+// character of a chunk of megabytes.
+qsizetype indexOfBracketed(QStringView text, QStringView marker)
+{
+    for (qsizetype at = text.indexOf(u'['); at >= 0; at = text.indexOf(u'[', at + 1)) {
+        if (text.mid(at).startsWith(marker, Qt::CaseInsensitive))
+            return at;
+    }
+    return -1;
+}
+
 } // namespace
 
 bool ContinuationChunkReentersMetadata(const QString &chunk)
@@ -59,7 +71,7 @@ bool ContinuationChunkRestartsDodizo(const QString &chunk)
     const QString trimmed = Text::trim(chunk);
     if (trimmed.isEmpty())
         return false;
-    if (Text::containsCI(trimmed, NaturalVoicesMarker))
+    if (indexOfBracketed(trimmed, NaturalVoicesMarker) >= 0)
         return true;
     return DodizoDividerIndex(trimmed) != -1;
 }
@@ -80,7 +92,7 @@ QString SanitizeIncomingChunk(const QString &reply, bool isContinuation, Generat
     if (DodizoDividerIndex(text) != -1)
         text = ExtractDodizoSection(text);
     if (mode == GenerationMode::Suno) {
-        const qint64 start = Text::indexOfCI(text, NaturalVoicesMarker);
+        const qint64 start = indexOfBracketed(text, NaturalVoicesMarker);
         if (start >= 0)
             text = text.mid(start);
     }

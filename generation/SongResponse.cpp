@@ -58,16 +58,23 @@ void appendUntilRepeatedStart(QString &result, QStringView section)
 
 qint64 DodizoDividerIndex(const QString &text)
 {
-    qint64 from = 0;
-    for (;;) {
-        const qint64 heading = Text::indexOfCI(text, Heading, from);
-        if (heading < 0)
-            return -1;
-        const qint64 afterSpace = skipWhiteSpace(text, heading + Heading.size());
-        if (QStringView(text).mid(afterSpace).startsWith(Divider))
+    // Equals signs are rare in a song and found at memory speed, while a
+    // search for the word ignoring case goes character by character: each
+    // divider is found first and the heading looked for before it. The
+    // first divider with its heading belongs to the first such heading.
+    const QStringView view(text);
+    for (qint64 at = view.indexOf(u'='); at >= 0; at = view.indexOf(u'=', at + 1)) {
+        if (!view.mid(at).startsWith(Divider))
+            continue;
+        qint64 before = at;
+        while (before > 0 && view.at(before - 1).isSpace())
+            --before;
+        const qint64 heading = before - Heading.size();
+        if (heading >= 0
+            && view.mid(heading, Heading.size()).compare(Heading, Qt::CaseInsensitive) == 0)
             return heading;
-        from = heading + 1;
     }
+    return -1;
 }
 
 qint64 DodizoDividerEndIndex(const QString &text, qint64 headingIndex)
