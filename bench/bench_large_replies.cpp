@@ -2,6 +2,9 @@
 // arrive. The budget is 50 ms: the longest gap between two turns of the
 // event loop, from the click on Generate until the song is complete and
 // fully shown, must stay below it (counters max_stall_ms and budget_ms).
+// On a busy machine the thread may also wait for a processor in the middle
+// of a turn; max_stall_cpu_ms counts only the time the thread itself ran,
+// which is what a quiet machine shows.
 //
 // The real main window talks to the fake chat service on loopback. The
 // service runs on a thread of its own, so that only the program's work
@@ -39,6 +42,8 @@
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <functional>
@@ -140,8 +145,17 @@ QString paddedSong(const QString &song, qsizetype size)
         + QStringLiteral("\r\n") + song.mid(at);
 }
 
+// Processor time of the calling thread, in milliseconds.
+double threadCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
 struct Outcome {
     qint64 worstStallMs = 0;
+    double worstCpuStallMs = 0;
     QString status;
     bool shown = false;
 };
@@ -187,8 +201,12 @@ public:
         // gap between two firings is how long the thread was kept away.
         QTimer ticker;
         ticker.setInterval(0);
+        double cpuAtLastTurn = threadCpuMs();
         QObject::connect(&ticker, &QTimer::timeout, &loop, [&] {
             outcome.worstStallMs = std::max(outcome.worstStallMs, sinceLastTurn.restart());
+            const double cpu = threadCpuMs();
+            outcome.worstCpuStallMs = std::max(outcome.worstCpuStallMs, cpu - cpuAtLastTurn);
+            cpuAtLastTurn = cpu;
             if (!clicked || !m_window->btnGenerate()->Enabled())
                 return;
             if (expectedLength < 0) {
@@ -210,6 +228,7 @@ public:
         });
 
         sinceLastTurn.start();
+        cpuAtLastTurn = threadCpuMs();
         ticker.start();
         deadline.start(120000);
         loop.exec();
@@ -228,6 +247,7 @@ private:
 void report(benchmark::State &state, const QList<Outcome> &outcomes)
 {
     qint64 worst = 0;
+    double worstCpu = 0;
     for (const Outcome &outcome : outcomes) {
         if (outcome.status != QStringLiteral("Groq dodizo generated.") || !outcome.shown) {
             state.SkipWithError(
@@ -235,10 +255,13 @@ void report(benchmark::State &state, const QList<Outcome> &outcomes)
             return;
         }
         worst = std::max(worst, outcome.worstStallMs);
+        worstCpu = std::max(worstCpu, outcome.worstCpuStallMs);
     }
     state.counters["max_stall_ms"] = double(worst);
+    state.counters["max_stall_cpu_ms"] = worstCpu;
     state.counters["budget_ms"] = 50;
     state.counters["stall_per_budget"] = double(worst) / 50.0;
+    state.counters["cpu_stall_per_budget"] = worstCpu / 50.0;
 }
 
 void BM_SingleReply(benchmark::State &state)
