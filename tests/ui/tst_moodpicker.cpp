@@ -13,8 +13,6 @@
 #include <QPointer>
 #include <QTest>
 
-#include <optional>
-
 // The mood picker driven through the real main window, as a user would:
 // the "•••" button beside the mood field, the Use buttons, SAVE, CANCEL and
 // a close by the window manager.
@@ -55,8 +53,8 @@ const Layout Controls[] = {
 class TestMoodPicker : public QObject {
     Q_OBJECT
 
-    std::optional<FakeChatService> service;
     WindowFixture ui;
+    FakeChatService &service = ui.chatService();
     winMain *window = nullptr;
 
     // The picker the "•••" button opens or brings forward.
@@ -67,13 +65,7 @@ class TestMoodPicker : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        service.emplace();
-        QVERIFY(service->isListening());
-        qputenv("GROQ_BASE_URL", service->baseUrl().toUtf8());
-        qputenv("GROQ_API_KEY", "gsk-test-key");
-    }
+    void initTestCase() { QVERIFY(service.isListening()); }
 
     void init()
     {
@@ -84,12 +76,9 @@ private slots:
 
     void cleanup()
     {
-        if (winMood *picker = WindowRegistry::Existing<winMood>())
-            picker->close();
-        QTest::qWait(0);
-        ui.closeMainWindow();
+        ui.closeWindows();
+        window = nullptr;
         ui.reset();
-        service->reset();
     }
 
     void moodButton_opensPickerWithTheFieldCopied_data()
@@ -324,7 +313,7 @@ private slots:
         // The service answers late, so the form stays locked meanwhile.
         auto late = FakeChatService::Response::json(500, "{}");
         late.delayMs = 300;
-        service->enqueue(late);
+        service.enqueue(late);
         WindowFixture::press(window->btnGenerate());
         QVERIFY(!window->btnGenerate()->Enabled());
         QVERIFY(!window->btnMood()->Enabled());
