@@ -347,11 +347,7 @@ private slots:
         window->txtGenre()->SetText(QStringLiteral("Jazz"));
         winGenre *picker = pressGenreButton();
         QVERIFY(picker);
-        // The service answers late, so the form stays locked meanwhile.
-        auto late = FakeChatService::Response::json(500, "{}");
-        late.delayMs = 300;
-        service.enqueue(late);
-        press(window->btnGenerate());
+        lockFormUntilALateFailure(service, window);
         QVERIFY(!window->btnGenerate()->Enabled());
         QVERIFY(!window->btnGenre()->Enabled());
         QVERIFY(!window->txtGenre()->Enabled());

@@ -161,31 +161,7 @@ private slots:
         winMood *picker = pressMoodButton();
         QVERIFY(picker);
 
-        auto *label = picker->ControlByName<DesktopLabel>(QStringLiteral("lbl") + key);
-        QVERIFY(label);
-        QCOMPARE(label->Text(), caption);
-        auto *popup = picker->ControlByName<DesktopPopupMenu>(QStringLiteral("pop") + key);
-        QVERIFY(popup);
-        QStringList shown;
-        for (int row = 0; row < popup->RowCount(); ++row)
-            shown << popup->RowTextAt(row);
-        QCOMPARE(shown, rows);
-        QCOMPARE(popup->SelectedRowIndex(), 0);
-
-        auto *use = picker->ControlByName<DesktopCustomButton>(useButton);
-        QVERIFY(use);
-        QCOMPARE(use->Caption(), QStringLiteral("Use"));
-        WindowFixture::press(use);
-        QCOMPARE(picker->txtMood()->Text(), rows.first());
-
-        // Every popup on its second row, this one on its last.
-        for (DesktopPopupMenu *other : {picker->popHighEnergyIntense(), picker->popDarkAndSerious(),
-                 picker->popPositiveAndPlayful(), picker->popAtmosphericAndSpatial(),
-                 picker->popCharacterDriven(), picker->popUsefulModifiers()})
-            other->SetSelectedRowIndex(1);
-        popup->SetSelectedRowIndex(int(rows.size()) - 1);
-        WindowFixture::press(use);
-        QCOMPARE(picker->txtMood()->Text(), rows.first() + ", " + rows.last());
+        verifyCategory(picker, picker->txtMood(), useButton, key, caption, rows);
         QCOMPARE(window->txtMood()->Text(), QString());
     }
 
@@ -310,11 +286,7 @@ private slots:
         window->txtMood()->SetText(QStringLiteral("Dark"));
         winMood *picker = pressMoodButton();
         QVERIFY(picker);
-        // The service answers late, so the form stays locked meanwhile.
-        auto late = FakeChatService::Response::json(500, "{}");
-        late.delayMs = 300;
-        service.enqueue(late);
-        WindowFixture::press(window->btnGenerate());
+        lockFormUntilALateFailure(service, window);
         QVERIFY(!window->btnGenerate()->Enabled());
         QVERIFY(!window->btnMood()->Enabled());
         QVERIFY(!window->txtMood()->Enabled());

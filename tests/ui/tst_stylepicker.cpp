@@ -172,31 +172,7 @@ private slots:
         winStyle *picker = pressStyleButton();
         QVERIFY(picker);
 
-        auto *label = picker->ControlByName<DesktopLabel>(QStringLiteral("lbl") + key);
-        QVERIFY(label);
-        QCOMPARE(label->Text(), caption);
-        auto *popup = picker->ControlByName<DesktopPopupMenu>(QStringLiteral("pop") + key);
-        QVERIFY(popup);
-        QStringList shown;
-        for (int row = 0; row < popup->RowCount(); ++row)
-            shown << popup->RowTextAt(row);
-        QCOMPARE(shown, rows);
-        QCOMPARE(popup->SelectedRowIndex(), 0);
-
-        auto *use = picker->ControlByName<DesktopCustomButton>(useButton);
-        QVERIFY(use);
-        QCOMPARE(use->Caption(), QStringLiteral("Use"));
-        WindowFixture::press(use);
-        QCOMPARE(picker->txtStyle()->Text(), rows.first());
-
-        // Every popup on its second row, this one on its last.
-        for (DesktopPopupMenu *other : {picker->popVocalStylesAndDelivery(),
-                 picker->popInstrumentalArrangement(), picker->popAestheticsAndEras(),
-                 picker->popRhythmAndGroove(), picker->popFantasyAndRPG()})
-            other->SetSelectedRowIndex(1);
-        popup->SetSelectedRowIndex(int(rows.size()) - 1);
-        WindowFixture::press(use);
-        QCOMPARE(picker->txtStyle()->Text(), rows.first() + ", " + rows.last());
+        verifyCategory(picker, picker->txtStyle(), useButton, key, caption, rows);
         QCOMPARE(window->txtStyle()->Text(), Placeholder);
     }
 
@@ -343,11 +319,7 @@ private slots:
         setMainStyle(QStringLiteral("Harp"), Black);
         winStyle *picker = pressStyleButton();
         QVERIFY(picker);
-        // The service answers late, so the form stays locked meanwhile.
-        auto late = FakeChatService::Response::json(500, "{}");
-        late.delayMs = 300;
-        service.enqueue(late);
-        WindowFixture::press(window->btnGenerate());
+        lockFormUntilALateFailure(service, window);
         QVERIFY(!window->btnGenerate()->Enabled());
         QVERIFY(!window->btnStyle()->Enabled());
         QVERIFY(!window->txtStyle()->Enabled());
