@@ -214,18 +214,11 @@ private slots:
         for (const Layout &layout : Controls) {
             DesktopUIControl *control = controlOf(window, layout.name);
             QVERIFY2(control, layout.name);
-            const QString anchors = QLatin1String(layout.anchors);
-            QCOMPARE(control->Widget()->geometry(), layout.rect);
-            QCOMPARE(control->LockLeft(), anchors.contains('l'));
-            QCOMPARE(control->LockTop(), anchors.contains('t'));
-            QCOMPARE(control->LockRight(), anchors.contains('r'));
-            QCOMPARE(control->LockBottom(), anchors.contains('b'));
-            QCOMPARE(control->TabIndex(), layout.tabIndex);
             // No control of the window is a tab stop.
-            QVERIFY(!control->TabStop());
-            QVERIFY(!(control->Widget()->focusPolicy() & Qt::TabFocus));
-            QVERIFY(control->Enabled());
-            QVERIFY(control->Visible());
+            WindowFixture::verifyPlace(
+                control, layout.rect, QLatin1String(layout.anchors), layout.tabIndex, false);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 
