@@ -11,6 +11,16 @@
 //         --benchmark_enable_random_interleaving=true
 //
 // (interleaving spreads the other programs' load over both sizes).
+//
+// Two more rows compare the same work with plain memory traffic, each on
+// the text the UI thread checks after a continuation (the rebuilt song with
+// a new chunk merged) and on a raw first reply:
+//   RebuildAndCheckPerMemcpy   4 Mi characters against one memcpy of the
+//                              same bytes; goal: ratio at most 3
+//   RebuildAndCheckScaling     4 Mi against 1 Mi, each run on a freshly
+//                              allocated copy of the reply, so the page
+//                              faults of every fresh buffer count; goal:
+//                              ratio at most 4.5 (linear)
 
 #include "generation/SongChecks.h"
 #include "generation/SongPrompts.h"
@@ -21,6 +31,8 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <chrono>
+#include <cstring>
 #include <vector>
 
 using SongText::GenerationMode;
@@ -126,8 +138,111 @@ void BM_RebuildAndCheck_LongMetadata(benchmark::State &state)
     rebuildAndCheck(state, GenerationMode::Suno, 0.5);
 }
 
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+enum class Input { Merged, FirstReply };
+
+// The text the UI thread rebuilds and checks: after a continuation, the
+// song rebuilt so far with the new chunk merged after a blank line; after
+// the first reply, the model's own text.
+QString checkedText(Input input, qsizetype size)
+{
+    const QString raw = reply(GenerationMode::Suno, size, 0.0);
+    if (input == Input::FirstReply)
+        return raw;
+    return SongText::NormalizeFormattedResponse(raw, GenerationMode::Suno)
+        + QStringLiteral("\r\n\r\nThe harbour sleeps beneath the fog\r\n"
+                         "A lantern swings upon the dock");
+}
+
+QString rebuiltAndChecked(const QString &text, const QStringList &sequence)
+{
+    const QString rebuilt = SongText::NormalizeFormattedResponse(text, GenerationMode::Suno);
+    return SongText::DetectIncompleteResponse(rebuilt, GenerationMode::Suno, sequence);
+}
+
+void BM_RebuildAndCheckPerMemcpy(benchmark::State &state)
+{
+    const Input input = Input(state.range(0));
+    const QString text = checkedText(input, 4 * OneMiB);
+    const QStringList sequence = structureSequence(GenerationMode::Suno);
+    const std::size_t bytes = std::size_t(text.size()) * sizeof(QChar);
+    std::vector<char> target(bytes, 1);
+    double copyMs = 1e9;
+    double workMs = 1e9;
+    QString problem;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        std::memcpy(target.data(), text.constData(), bytes);
+        benchmark::DoNotOptimize(target.data());
+        benchmark::ClobberMemory();
+        const double copy = millisecondsSince(start);
+        start = Clock::now();
+        problem = rebuiltAndChecked(text, sequence);
+        benchmark::DoNotOptimize(problem);
+        const double work = millisecondsSince(start);
+        copyMs = std::min(copyMs, copy);
+        workMs = std::min(workMs, work);
+        state.SetIterationTime((copy + work) / 1000.0);
+    }
+    if (!problem.isEmpty())
+        state.SkipWithError(qPrintable(QStringLiteral("reply is not complete: ") + problem));
+    state.counters["memcpy_ms"] = copyMs;
+    state.counters["work_ms"] = workMs;
+    state.counters["ratio"] = workMs / copyMs;
+    state.counters["goal"] = 3;
+}
+
+void BM_RebuildAndCheckScaling(benchmark::State &state)
+{
+    const Input input = Input(state.range(0));
+    const QString texts[] = {checkedText(input, OneMiB), checkedText(input, 4 * OneMiB)};
+    const QStringList sequence = structureSequence(GenerationMode::Suno);
+    double fastestMs[] = {1e9, 1e9};
+    QString problem;
+    for (auto _ : state) {
+        double total = 0;
+        for (int i = 0; i < 2; ++i) {
+            // A reply arrives in a buffer of its own.
+            const QString fresh(texts[i].constData(), texts[i].size());
+            const auto start = Clock::now();
+            problem = rebuiltAndChecked(fresh, sequence);
+            benchmark::DoNotOptimize(problem);
+            const double ms = millisecondsSince(start);
+            fastestMs[i] = std::min(fastestMs[i], ms);
+            total += ms;
+        }
+        state.SetIterationTime(total / 1000.0);
+    }
+    if (!problem.isEmpty())
+        state.SkipWithError(qPrintable(QStringLiteral("reply is not complete: ") + problem));
+    state.counters["ms_1Mi"] = fastestMs[0];
+    state.counters["ms_4Mi"] = fastestMs[1];
+    state.counters["ratio"] = fastestMs[1] / fastestMs[0];
+    state.counters["goal"] = 4.5;
+}
+
 } // namespace
 
+BENCHMARK(BM_RebuildAndCheckPerMemcpy)
+    ->ArgName("first_reply")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildAndCheckScaling)
+    ->ArgName("first_reply")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(40)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildAndCheck_Suno)
     ->Arg(OneMiB)
     ->Arg(4 * OneMiB)

@@ -1,32 +1,52 @@
 #include "generation/ContinuationPrompt.h"
 
 #include "generation/SongChecks.h"
+#include "generation/SongLayout.h"
 #include "generation/SongResponse.h"
 #include "platform/Text.h"
 
 namespace Generation {
 
+namespace {
+
+bool isLineEnd(QChar c)
+{
+    return c == u'\r' || c == u'\n';
+}
+
+// The last line of text that is not blank, trimmed. Found from the end:
+// only the last lines of a song of megabytes are looked at.
+QStringView lastNonBlankLine(QStringView text)
+{
+    qsizetype last = text.size() - 1;
+    while (last >= 0 && text.at(last).isSpace())
+        --last;
+    if (last < 0)
+        return QStringView();
+    qsizetype start = last;
+    while (start > 0 && !isLineEnd(text.at(start - 1)))
+        --start;
+    return text.mid(start, last + 1 - start).trimmed();
+}
+
+} // namespace
+
 QString LastValidLyricLine(const QString &dodizoSection)
 {
-    const QStringList lines = Text::splitLines(dodizoSection);
-    for (auto line = lines.crbegin(); line != lines.crend(); ++line) {
-        const QString trimmed = Text::trim(*line);
-        if (!trimmed.isEmpty())
-            return trimmed;
-    }
-    return QString();
+    return lastNonBlankLine(dodizoSection).toString();
 }
 
 QString ComposeContinuationPrompt(
     const QString &reason, const QString &accumulated, const QStringList &structureSequence)
 {
-    const QString metadataBlock = SongText::ExtractMetadataBlock(accumulated);
-    const QString dodizoSection = SongText::ExtractDodizoSection(accumulated);
+    // Views into the song: it is read, never copied.
+    const QStringView metadataBlock = SongText::Layout::metadataBlock(accumulated);
+    const QStringView dodizoSection = SongText::Layout::dodizoSection(accumulated);
     const QString missing = SongText::DetermineMissingSections(accumulated, structureSequence)
                                 .join(QStringLiteral(", "));
 
     QString prompt;
-    if (Text::trim(dodizoSection).isEmpty()) {
+    if (dodizoSection.isEmpty()) {
         prompt = QStringLiteral("Continue the song response exactly where it stopped. Reason: ")
             + reason + QStringLiteral(".")
             + QStringLiteral(" The response has not reached the Dodizo section yet, so finish any "
@@ -51,13 +71,13 @@ QString ComposeContinuationPrompt(
         prompt += QStringLiteral(" Remaining required sections: ") + missing + QStringLiteral(".");
     if (!metadataBlock.isEmpty())
         prompt += QStringLiteral(" Treat the metadata block as already completed and locked.");
-    const QString lastLine = LastValidLyricLine(dodizoSection);
+    const QStringView lastLine = lastNonBlankLine(dodizoSection);
     if (lastLine.isEmpty()) {
         prompt += QStringLiteral(" Resume at the start of the Dodizo body after the 'Dodizo' "
                                  "heading and '======' divider.");
     } else {
         prompt += QStringLiteral(" Resume immediately after this exact last valid lyric line: \"")
-            + lastLine + QStringLiteral("\".");
+            + lastLine.toString() + QStringLiteral("\".");
     }
     prompt += QStringLiteral(" Return dodizo content only from the resume point forward.")
         + QStringLiteral(" Do not repeat any prior content. Do not include [Title:], [Author:], "

@@ -32,14 +32,6 @@ ReplyStep refuseRestartedDodizo(qint64 continuationAttempts, const QString &prov
         provider + QStringLiteral(" returned a restarted dodizo block after retries."));
 }
 
-QString withoutTrailingSpace(const QString &text)
-{
-    qsizetype end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    return text.left(end);
-}
-
 } // namespace
 
 ReplyStep ReviewReplyChunk(const QString &chunk, const QString &accumulated,
@@ -80,11 +72,20 @@ ReplyStep ReviewReplyChunk(const QString &chunk, const QString &accumulated,
     return merge;
 }
 
-QString MergeReplyChunk(const QString &accumulated, const QString &chunk)
+QString MergeReplyChunk(QString accumulated, const QString &chunk)
 {
     if (Text::trim(accumulated).isEmpty())
         return chunk;
-    return withoutTrailingSpace(accumulated) + Text::EndOfLine + Text::EndOfLine + chunk;
+    // A song that nothing else shares grows in place instead of being
+    // copied whole for each chunk.
+    qsizetype end = accumulated.size();
+    while (end > 0 && accumulated.at(end - 1).isSpace())
+        --end;
+    accumulated.truncate(end);
+    accumulated += Text::EndOfLine;
+    accumulated += Text::EndOfLine;
+    accumulated += chunk;
+    return accumulated;
 }
 
 ReplyStep ReviewMergedResponse(

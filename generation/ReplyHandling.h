@@ -48,7 +48,7 @@ ReplyStep ReviewReplyChunk(const QString &chunk, const QString &accumulated,
 // (CR LF CR LF) and the chunk; just the chunk when nothing is accumulated
 // yet. Nothing is dropped: repeated material is the canonical rebuild's
 // business.
-QString MergeReplyChunk(const QString &accumulated, const QString &chunk);
+QString MergeReplyChunk(QString accumulated, const QString &chunk);
 
 // The outcome once the merged song has been rebuilt and checked: `problem`
 // is the completeness check's message, empty for a complete song.

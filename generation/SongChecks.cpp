@@ -122,6 +122,40 @@ bool isLineEnd(QChar c)
     return c == u'\r' || c == u'\n';
 }
 
+struct BlockMarks {
+    quint16 opening = 0;
+    quint16 closing = 0;
+    quint16 pairs = 0;
+    quint16 triples = 0;
+};
+
+// Counts the marks of data from begin up to end, looking up to two
+// characters past end. Branch-free with 16-bit counters, which the
+// compiler vectorises; where the processor offers wider vectors, a second
+// copy uses them.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void countBlockMarks(const char16_t *data, qint64 begin, qint64 end, BlockMarks &marks)
+{
+    quint16 opening = 0;
+    quint16 closing = 0;
+    quint16 pairs = 0;
+    quint16 triples = 0;
+    for (qint64 i = begin; i < end; ++i) {
+        const char16_t c = data[i];
+        opening += c == u'[';
+        closing += c == u']';
+        const bool pair = (c == u'*') & (data[i + 1] == u'*');
+        pairs += pair;
+        triples += pair & (data[i + 2] == u'*');
+    }
+    marks.opening = opening;
+    marks.closing = closing;
+    marks.pairs = pairs;
+    marks.triples = triples;
+}
+
 // What the last checks of a song response ask of its text.
 struct ScanRequest {
     // The MiniMax tag check: find the first tag line of the section that
@@ -166,37 +200,36 @@ ScanResult scanResponse(QStringView text, QStringView section, const ScanRequest
     const qint64 size = text.size();
     const qint64 sectionStart = section.isEmpty() ? size : section.utf16() - data;
     const qint64 sectionEnd = sectionStart + section.size();
-    qint64 asterisk = 0; // where the asterisk scan goes on
+    bool longAsteriskRun = false;
 
     for (qint64 block = 0; block < size; block += Block) {
         const qint64 end = qMin(size, block + Block);
 
         if (request.countMarks) {
             // Branch-free with 16-bit counters, which the compiler
-            // vectorises.
-            quint16 opening = 0;
-            quint16 closing = 0;
-            for (qint64 i = block; i < end; ++i) {
-                opening += data[i] == u'[';
-                closing += data[i] == u']';
+            // vectorises. A pair of asterisks is one marker, stepped over
+            // whole; while no three stand in a row, the markers are the
+            // asterisks that another follows. A pair may straddle two
+            // blocks: it is counted in the block of its first asterisk.
+            BlockMarks counts;
+            const qint64 inner = qMax(block, qMin(end, size - 2));
+            countBlockMarks(data, block, inner, counts);
+            quint16 opening = counts.opening;
+            quint16 closing = counts.closing;
+            quint16 pairs = counts.pairs;
+            quint16 triples = counts.triples;
+            for (qint64 i = inner; i < end; ++i) {
+                const char16_t c = data[i];
+                opening += c == u'[';
+                closing += c == u']';
+                const bool pair = c == u'*' && i + 1 < size && data[i + 1] == u'*';
+                pairs += pair;
+                triples += pair && i + 2 < size && data[i + 2] == u'*';
             }
             result.marks.openingBrackets += opening;
             result.marks.closingBrackets += closing;
-            // Asterisks are rare: jump from one to the next. A pair is one
-            // marker and is stepped over whole, so three asterisks in a row
-            // count once. A pair may straddle two blocks.
-            const QStringView upToEnd = text.left(end);
-            while (asterisk < end) {
-                const qint64 at = upToEnd.indexOf(u'*', asterisk);
-                if (at < 0) {
-                    asterisk = end;
-                } else if (at + 1 < size && data[at + 1] == u'*') {
-                    ++result.marks.doubleAsterisks;
-                    asterisk = at + 2;
-                } else {
-                    asterisk = at + 1;
-                }
-            }
+            result.marks.doubleAsterisks += pairs;
+            longAsteriskRun = longAsteriskRun || triples > 0;
         }
 
         const qint64 from = qMax(block, sectionStart) - sectionStart;
@@ -242,6 +275,20 @@ ScanResult scanResponse(QStringView text, QStringView section, const ScanRequest
                     QStringLiteral("MiniMax dodizo contain an unsupported section tag: ")
                     + NormalizeSectionTagText(line.toString());
                 checkingLines = false;
+            }
+        }
+    }
+
+    if (longAsteriskRun) {
+        // Three or more asterisks in a row: walk from one to the next,
+        // stepping over each pair whole, so that three count once.
+        result.marks.doubleAsterisks = 0;
+        for (qint64 at = text.indexOf(u'*'); at >= 0;) {
+            if (at + 1 < size && data[at + 1] == u'*') {
+                ++result.marks.doubleAsterisks;
+                at = text.indexOf(u'*', at + 2);
+            } else {
+                at = text.indexOf(u'*', at + 1);
             }
         }
     }

@@ -13,7 +13,7 @@ const QString NaturalVoicesMarker = QStringLiteral("[Natural Voices:True]");
 
 bool ContinuationChunkReentersMetadata(const QString &chunk)
 {
-    static const QString markers[] = {
+    static const QString labels[] = {
         QStringLiteral("[Title:"),
         QStringLiteral("[Author:"),
         QStringLiteral("[Genre:"),
@@ -30,13 +30,25 @@ bool ContinuationChunkReentersMetadata(const QString &chunk)
         QStringLiteral("[Track Description:"),
         QStringLiteral("[Album Art Prompt:"),
         QStringLiteral("[Hook:"),
-        QStringLiteral("provided:"),
     };
+    static const QString copiedPrompt = QStringLiteral("provided:");
     const QString trimmed = Text::trim(chunk);
     if (trimmed.isEmpty())
         return false;
-    for (const QString &marker : markers) {
-        if (Text::containsCI(trimmed, marker))
+    // One walk over the brackets finds every label, and one over the
+    // colons the copied prompt, instead of a search of the whole chunk
+    // for each of them.
+    const QStringView text = trimmed;
+    for (qsizetype at = text.indexOf(u'['); at >= 0; at = text.indexOf(u'[', at + 1)) {
+        const QStringView rest = text.mid(at);
+        for (const QString &label : labels) {
+            if (rest.startsWith(label, Qt::CaseInsensitive))
+                return true;
+        }
+    }
+    const qsizetype word = copiedPrompt.size() - 1;
+    for (qsizetype at = text.indexOf(u':', word); at >= 0; at = text.indexOf(u':', at + 1)) {
+        if (text.mid(at - word, word + 1).compare(copiedPrompt, Qt::CaseInsensitive) == 0)
             return true;
     }
     return DodizoDividerIndex(trimmed) != -1;

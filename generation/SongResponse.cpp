@@ -290,6 +290,13 @@ QString NormalizeFormattedResponse(const QString &text, GenerationMode mode)
     lines << Heading << Divider << QString();
 
     QString result = Text::joinLines(lines) + Text::EndOfLine;
+    // A text rebuilt before, with a chunk merged after its dodizo, is its
+    // own rebuild unless the chunk repeats the start: it is given back as
+    // it is, without a copy of megabytes.
+    if (dodizo.utf16() == QStringView(trimmed).utf16() + result.size()
+        && QStringView(trimmed).startsWith(result)
+        && Layout::RepeatedStartFinder(dodizo).find(0, dodizo.size()) < 0)
+        return trimmed;
     appendUntilRepeatedStart(result, dodizo);
     return result;
 }

@@ -25,6 +25,10 @@ struct JSONItem::Node {
     std::vector<std::pair<QString, NodePtr>> members;
     QHash<QString, qsizetype> memberIndex;
     std::vector<NodePtr> elements;
+    // A string's JSON form, made the first time it is written. A scalar
+    // never changes, and a conversation is sent again with every request:
+    // its long messages are escaped once, not once per request.
+    mutable QString written;
 };
 
 namespace {
@@ -254,52 +258,127 @@ void writeDouble(std::string &out, double value)
     out += text;
 }
 
+// Writes a string as the JSON library does (UTF-8 kept, control characters
+// escaped), but copies the runs between escapes whole: the library's own
+// writer goes byte by byte, which made a request carrying a song of
+// megabytes cost the UI thread tens of milliseconds. Every stored string
+// is well-formed UTF-8: it comes from a QString or from the parser, which
+// both guarantee it.
 void writeString(std::string &out, const std::string &utf8)
 {
-    out += Json(utf8).dump(-1, ' ', false, Json::error_handler_t::replace);
+    out.reserve(out.size() + utf8.size() + 2);
+    out += '"';
+    size_t start = 0;
+    for (size_t i = 0; i < utf8.size(); ++i) {
+        const auto c = static_cast<unsigned char>(utf8[i]);
+        if (c >= 0x20 && c != '"' && c != '\\')
+            continue;
+        out.append(utf8, start, i - start);
+        start = i + 1;
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default: {
+            static const char digits[] = "0123456789abcdef";
+            out += "\\u00";
+            out += digits[c >> 4];
+            out += digits[c & 0x0F];
+            break;
+        }
+        }
+    }
+    out.append(utf8, start, std::string::npos);
+    out += '"';
 }
 
-void writeNode(std::string &out, const JSONItem::Node &node)
+void writeNode(QString &out, const JSONItem::Node &node)
 {
     switch (node.type) {
     case JSONItem::Type::Object: {
-        out += '{';
+        out += u'{';
         bool first = true;
         for (const auto &member : node.members) {
             if (!first)
-                out += ',';
+                out += u',';
             first = false;
-            writeString(out, member.first.toStdString());
-            out += ':';
+            std::string name;
+            writeString(name, member.first.toStdString());
+            out += QString::fromStdString(name);
+            out += u':';
             writeNode(out, *member.second);
         }
-        out += '}';
+        out += u'}';
         return;
     }
     case JSONItem::Type::Array: {
-        out += '[';
+        out += u'[';
         bool first = true;
         for (const auto &element : node.elements) {
             if (!first)
-                out += ',';
+                out += u',';
             first = false;
             writeNode(out, *element);
         }
-        out += ']';
+        out += u']';
         return;
     }
-    case JSONItem::Type::Number:
-        writeDouble(out, node.scalar.get<double>());
+    case JSONItem::Type::Number: {
+        std::string number;
+        writeDouble(number, node.scalar.get<double>());
+        out += QLatin1String(number.data(), qsizetype(number.size()));
         return;
+    }
     case JSONItem::Type::String:
-        writeString(out, node.scalar.get_ref<const std::string &>());
+        if (node.written.isNull()) {
+            std::string text;
+            writeString(text, node.scalar.get_ref<const std::string &>());
+            node.written = QString::fromStdString(text);
+        }
+        out += node.written;
         return;
     case JSONItem::Type::Null:
     case JSONItem::Type::Boolean:
-    case JSONItem::Type::Integer:
-        out += node.scalar.dump();
+    case JSONItem::Type::Integer: {
+        const std::string text = node.scalar.dump();
+        out += QLatin1String(text.data(), qsizetype(text.size()));
         return;
     }
+    }
+}
+
+// Room for the written text, so that a conversation of megabytes is not
+// moved again and again while it is written: strings at their unescaped
+// size, everything else at a guess.
+size_t writtenSizeEstimate(const JSONItem::Node &node)
+{
+    size_t size = 16;
+    for (const auto &member : node.members)
+        size += size_t(member.first.size()) + writtenSizeEstimate(*member.second);
+    for (const auto &element : node.elements)
+        size += writtenSizeEstimate(*element);
+    if (node.type == JSONItem::Type::String)
+        size += node.written.isNull() ? node.scalar.get_ref<const std::string &>().size()
+                                      : size_t(node.written.size());
+    return size;
 }
 
 } // namespace
@@ -612,7 +691,8 @@ bool JSONItem::BooleanValue() const
 
 QString JSONItem::ToString() const
 {
-    std::string out;
+    QString out;
+    out.reserve(qsizetype(writtenSizeEstimate(*m_node)));
     writeNode(out, *m_node);
-    return QString::fromStdString(out);
+    return out;
 }

@@ -10,21 +10,37 @@ namespace Text {
 
 QString normalizeLineEnds(const QString &text)
 {
-    QString result;
-    result.reserve(text.size() + text.size() / 32);
+    // Lines are copied whole, and a text whose line ends are all CR LF
+    // already comes back shared, without a copy.
+    const char16_t *data = QStringView(text).utf16();
     const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text.at(i);
-        if (c == u'\r') {
-            result += EndOfLine;
-            if (i + 1 < size && text.at(i + 1) == u'\n')
-                ++i;
-        } else if (c == u'\n') {
-            result += EndOfLine;
-        } else {
-            result += c;
-        }
+    qsizetype i = 0;
+    for (; i < size; ++i) {
+        const char16_t c = data[i];
+        if (c > u'\r')
+            continue;
+        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
+            ++i;
+        else if (c == u'\r' || c == u'\n')
+            break;
     }
+    if (i == size)
+        return text;
+
+    QString result;
+    result.reserve(size + size / 32);
+    qsizetype start = 0;
+    for (; i < size; ++i) {
+        const char16_t c = data[i];
+        if (c > u'\r' || (c != u'\r' && c != u'\n'))
+            continue;
+        result.append(QStringView(data + start, i - start));
+        result.append(EndOfLine);
+        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    result.append(QStringView(data + start, size - start));
     return result;
 }
 

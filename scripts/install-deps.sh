@@ -8,6 +8,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     nlohmann-json3-dev libbenchmark-dev
     fonts-crosextra-carlito fonts-liberation2
+    # The licence agreement's headings start with emoji (a light bulb, a
+    # globe...); without a font that has them they show as empty boxes.
+    fonts-noto-color-emoji
     xdg-utils
     desktop-file-utils binutils-mingw-w64-x86-64
 )

@@ -10,6 +10,16 @@
 // A multi-line plain-text area. Text() gives every line break as CR LF, the
 // system's line end (Qt's document keeps paragraphs, not line-end
 // characters); SetText() accepts CR LF, LF or a lone CR alike.
+//
+// A text of megabytes takes Qt's document a long while to take in, so
+// SetText() keeps the UI thread responsive: it changes only the part of
+// the document after what the old and new texts share, and a long rest is
+// inserted in slices between turns of the event loop. Text() answers at
+// once with the text set, until anything else changes the document. The
+// rest of a pending text goes in at once before any input reaches the
+// area, so the user never sees or edits a partial text.
+class QTimer;
+
 class DesktopTextArea final : public QPlainTextEdit, public DesktopUIControl {
     Q_OBJECT
 
@@ -53,10 +63,30 @@ public:
     std::function<bool(DesktopTextArea *sender, int x, int y)> MouseDown;
 
 protected:
+    bool event(QEvent *event) override;
+    bool viewportEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void replaceAfterSharedStart(const QString &text);
+    void insertPendingSlice();
+    void insertPendingRest();
+    void documentChanged();
+
+    // The text that Text() gives while m_textKnown holds: the last text
+    // set, with its line ends as Text() gives them.
+    QString m_text;
+    bool m_textKnown = true;
+    // The text that SetText() is putting into the document, and how much
+    // of it is in: the document holds m_pending up to m_pendingFrom.
+    // m_pending equals m_text when the incoming text had nothing but CR LF
+    // line ends; only then can the next SetText() keep what they share.
+    QString m_pending;
+    qsizetype m_pendingFrom = 0;
+    bool m_pendingIsText = true;
+    bool m_settingText = false;
+    QTimer *m_pendingTimer = nullptr;
     void applySelectionColors(QPalette &colors) const;
 
     QColor m_textColor;

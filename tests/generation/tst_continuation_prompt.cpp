@@ -124,6 +124,10 @@ void ContinuationPromptTest::lastValidLyricLine_data()
                                            << "Two";
     QTest::newRow("a cue counts") << "La\r\n(Fading)"
                                   << "(Fading)";
+    QTest::newRow("tabs and no-break spaces are blank")
+        << QStringLiteral("One\r\n\tTwo\t\r\n\t\u00A0\r\n\t") << "Two";
+    QTest::newRow("one line") << "  Only  "
+                              << "Only";
 }
 
 void ContinuationPromptTest::lastValidLyricLine()

@@ -270,6 +270,8 @@ void SongChecksTest::detectIncompleteResponse_data()
     QTest::newRow("four asterisks are two markers")
         << suno << QStringList {"**Bell**", "**Bell****"}
         << "Unbalanced double-asterisk sound effect markers detected.";
+    QTest::newRow("markers that end the song")
+        << suno << QStringList {"And here comes the sun", "And here comes the sun **Bell**"} << "";
     QTest::newRow("a single asterisk is none")
         << suno << QStringList {"**Bell**", "**Bell** *"} << "";
     QTest::newRow("brackets win over asterisks")

@@ -45,6 +45,14 @@ void SongChunksTest::chunkTests_data()
         << "[Natural Voices: True]\r\nLa" << false << false;
     QTest::newRow("suno opening restarted")
         << crlf({"[Natural Voices:True]", "[Key: D]", "[BPM: 96]"}) << true << true;
+    for (const char *label : {"Title", "Author", "Genre", "Atmosphere", "Mood", "Tempo",
+             "Time Signature", "Key", "Verses", "Min Lines Per Verse", "Style", "Vocals",
+             "Vocal Textures", "Track Description", "Album Art Prompt", "Hook"}) {
+        QTest::addRow("after a verse: %s", label)
+            << "[Verse 3]\r\nLa\r\n[" + QString::fromLatin1(label) + ": x]" << true << false;
+    }
+    QTest::newRow("prompt wording first") << "provided: x" << true << false;
+    QTest::newRow("prompt word without colon") << "as provided : x" << false << false;
 }
 
 void SongChunksTest::chunkTests()

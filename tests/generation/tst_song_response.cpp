@@ -32,6 +32,8 @@ private slots:
     void normalize_data();
     void normalize();
     void normalize_longReply_cutsWhereverTheRepeatFalls();
+    void normalize_rebuiltTextWithAChunk_data();
+    void normalize_rebuiltTextWithAChunk();
 };
 
 void SongResponseTest::divider_data()
@@ -375,6 +377,35 @@ void SongResponseTest::normalize_longReply_cutsWhereverTheRepeatFalls()
                 expected.mid(canonicalHead.size()));
         }
     }
+}
+
+void SongResponseTest::normalize_rebuiltTextWithAChunk_data()
+{
+    // A text rebuilt before, then merged with a continuation: most of it is
+    // already in its rebuilt form, but not necessarily all.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    const QString opening = crlf({"[Natural Voices:True]", "[Key: D]", "", "[Intro]", "La"});
+    const QString rebuilt = SongText::NormalizeFormattedResponse(
+        crlf({"[Title: A]", "[Hook: h]", "Dodizo", "======", "", opening}), GenerationMode::Suno);
+    const QString merged = rebuilt + "\r\n\r\n[Verse 1]\r\nLo";
+
+    QTest::newRow("chunk after the dodizo") << merged << merged;
+    QTest::newRow("chunk repeating the start")
+        << rebuilt + "\r\n\r\n" + opening << rebuilt + "\r\n\r\n[Natural Voices:True]\r\n[Key: D]";
+    QTest::newRow("extra blank line after the divider")
+        << QString(merged).replace("======\r\n\r\n", "======\r\n\r\n\r\n") << merged;
+    QTest::newRow("label in capitals")
+        << QString(merged).replace("[Title: A]", "[TITLE: A]") << merged;
+    QTest::newRow("white space around") << "\r\n " + merged + " \r\n" << merged;
+}
+
+void SongResponseTest::normalize_rebuiltTextWithAChunk()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(SongText::NormalizeFormattedResponse(text, GenerationMode::Suno), expected);
 }
 
 QTEST_GUILESS_MAIN(SongResponseTest)

@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <limits>
 
@@ -16,6 +18,8 @@ private slots:
     void toString_writesCompactOrderedText();
     void toString_numbers_data();
     void toString_numbers();
+    void toString_stringsAsTheJsonLibraryWritesThem_data();
+    void toString_stringsAsTheJsonLibraryWritesThem();
     void parse_roundTripsKeepingOrderAndText_data();
     void parse_roundTripsKeepingOrderAndText();
     void parse_invalidText_raisesJSONException_data();
@@ -78,6 +82,38 @@ void JSONItemTest::toString_numbers()
     QFETCH(double, value);
     QFETCH(QString, expected);
     QCOMPARE(JSONItem::Scalar(value).ToString(), expected);
+}
+
+void JSONItemTest::toString_stringsAsTheJsonLibraryWritesThem_data()
+{
+    QTest::addColumn<QString>("text");
+    QString controls;
+    for (char16_t c = 0; c < 0x20; ++c)
+        controls += QChar(c);
+    QTest::newRow("plain") << QStringLiteral("Carry me home");
+    QTest::newRow("every control character") << QStringLiteral("a") + controls + u'b';
+    QTest::newRow("quotes, backslashes, slash, delete") << QStringLiteral("\"q\" \\ / \x7f");
+    QTest::newRow("two, three and four bytes") << QStringLiteral("\u00e4 \u2014 \U0001F3B5");
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("x");
+    QTest::newRow("line ends of a song") << QStringLiteral("[Verse 1]\r\nLa\r\n\r\nLo");
+    QTest::newRow("long") << QStringLiteral("The harbour sleeps\r\n\t\"").repeated(5000);
+}
+
+void JSONItemTest::toString_stringsAsTheJsonLibraryWritesThem()
+{
+    QFETCH(QString, text);
+    const std::string expected =
+        nlohmann::ordered_json(text.toStdString())
+            .dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    JSONItem object;
+    object.SetValue(QStringLiteral("s"), text);
+    QCOMPARE(object.ToString(), QString::fromStdString("{\"s\":" + expected + "}"));
+    // Written again, as a conversation is with each request.
+    JSONItem list = JSONItem::NewArray();
+    list.Add(object);
+    list.Add(object.Value(QStringLiteral("s")));
+    QCOMPARE(
+        list.ToString(), QString::fromStdString("[{\"s\":" + expected + "}," + expected + "]"));
 }
 
 void JSONItemTest::parse_roundTripsKeepingOrderAndText_data()

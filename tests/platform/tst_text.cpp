@@ -104,6 +104,10 @@ void TextTest::normalizeLineEnds_data()
                            << "";
     QTest::newRow("ends with a line end") << "a\n"
                                           << "a\r\n";
+    QTest::newRow("starts with line ends") << "\n\ra"
+                                           << "\r\n\r\na";
+    QTest::newRow("other control characters kept") << "a\tb\vc\fd\n\r\n"
+                                                   << "a\tb\vc\fd\r\n\r\n";
 }
 
 void TextTest::normalizeLineEnds()

@@ -8,6 +8,8 @@
 #include "platform/widgets/DesktopTextArea.h"
 #include "providers/GroqAPI.h"
 
+#include <utility>
+
 // The replies of a generation: each chunk is cleaned, accepted or refused,
 // merged, rebuilt and checked; the song is then finished, continued or
 // given up. The rules live in generation/; these methods read the window's
@@ -60,7 +62,8 @@ void winMain::HandleProviderResponse(
         Generation::ReviewReplyChunk(chunk, mAccumulatedResponse, mContinuationAttempts, provider);
 
     if (step.action == Action::Merge) {
-        mAccumulatedResponse = Generation::MergeReplyChunk(mAccumulatedResponse, step.text);
+        mAccumulatedResponse =
+            Generation::MergeReplyChunk(std::move(mAccumulatedResponse), step.text);
         mAccumulatedResponse = NormalizeFormattedResponse(mAccumulatedResponse);
         txtDodizoResults()->SetText(Text::trim(mAccumulatedResponse));
         // The check reads what the user sees, as the results area gives it back.
