@@ -61,17 +61,7 @@ class TestLicenseWindow : public QObject {
     winMain *window = nullptr;
     ScriptedDesktop &desktop = ui.desktop();
 
-    // Chooses a menu command the way a click does: the menu opens first.
-    void choose(const QString &itemName)
-    {
-        QAction *action = window->MenuBar()->findChild<QAction *>(itemName);
-        QVERIFY2(action, qPrintable(itemName));
-        auto *menu = qobject_cast<QMenu *>(action->parent());
-        QVERIFY(menu);
-        Q_EMIT menu->aboutToShow();
-        QVERIFY2(action->isEnabled(), qPrintable(itemName));
-        action->trigger();
-    }
+    void choose(const QString &itemName) { WindowFixture::choose(window, itemName); }
 
     winLicense *openLicense()
     {
@@ -89,10 +79,7 @@ private slots:
 
     void cleanup()
     {
-        // Deleted rather than closed: closing the main window quits.
-        delete WindowRegistry::Existing<winLicense>();
-        delete WindowRegistry::Existing<winAbout>();
-        ui.closeMainWindow();
+        ui.closeWindows();
         window = nullptr;
         app.reset();
         ui.reset();

@@ -44,17 +44,7 @@ class TestProgram : public QObject {
         return window->MenuBar()->findChild<QAction *>(itemName);
     }
 
-    // Chooses a menu command the way a click does: the menu opens first.
-    void choose(const QString &itemName)
-    {
-        QAction *action = menuAction(itemName);
-        QVERIFY2(action, qPrintable(itemName));
-        auto *menu = qobject_cast<QMenu *>(action->parent());
-        QVERIFY(menu);
-        Q_EMIT menu->aboutToShow();
-        QVERIFY2(action->isEnabled(), qPrintable(itemName));
-        action->trigger();
-    }
+    void choose(const QString &itemName) { WindowFixture::choose(window, itemName); }
 
     // Runs the event loop until the program quits; the action starts once
     // the loop runs.
@@ -76,7 +66,7 @@ private slots:
     {
         // A window still open is deleted without closing, so its closing
         // handler does not quit outside an event loop.
-        ui.closeMainWindow();
+        ui.closeWindows();
         window = nullptr;
         app.reset();
         ui.reset();

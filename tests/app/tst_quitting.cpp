@@ -12,30 +12,21 @@
 #include <QTest>
 #include <QTimer>
 
-#include <optional>
-
 // Quitting the program while a request is still out: the program ends as
 // any quit does, and the late reply finds nothing to write into.
 class TestQuitting : public QObject {
     Q_OBJECT
 
     WindowFixture ui;
-    std::optional<FakeChatService> service;
+    FakeChatService &service = ui.chatService();
 
 private slots:
-    void initTestCase()
-    {
-        service.emplace();
-        QVERIFY(service->isListening());
-        qputenv("GROQ_BASE_URL", service->baseUrl().toUtf8());
-        qputenv("GROQ_API_KEY", "gsk-test-key");
-    }
+    void initTestCase() { QVERIFY(service.isListening()); }
 
     void cleanup()
     {
-        ui.closeMainWindow();
+        ui.closeWindows();
         ui.reset();
-        service->reset();
     }
 
     void quit_whileARequestIsOut_endsWithExitCodeZero_data()
@@ -53,9 +44,9 @@ private slots:
         FakeChatService::Response late =
             FakeChatService::Response::json(200, FakeChatService::chatCompletionBody("[Title: X]"));
         late.delayMs = 100;
-        service->enqueue(late);
+        service.enqueue(late);
         WindowFixture::press(window->btnGenerate());
-        QVERIFY(service->waitForRequests(1));
+        QVERIFY(service.waitForRequests(1));
         QVERIFY(!window->btnGenerate()->Enabled());
 
         QTimer::singleShot(0, qApp, [window, byMenu] {
@@ -81,7 +72,7 @@ private slots:
         // The reply that arrives afterwards changes nothing and harms
         // nothing.
         QTest::qWait(200);
-        QCOMPARE(service->requestCount(), 1);
+        QCOMPARE(service.requestCount(), 1);
         QVERIFY(!window || !window->isVisible());
     }
 };

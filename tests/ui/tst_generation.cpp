@@ -17,7 +17,6 @@
 #include <QTimer>
 
 #include <functional>
-#include <optional>
 
 // One generation end to end: the real window presses its buttons, talks to
 // the fake chat service over loopback HTTP and ends with the song, or a
@@ -94,7 +93,7 @@ class TestGeneration : public QObject {
     Q_OBJECT
 
     WindowFixture ui;
-    std::optional<FakeChatService> service;
+    FakeChatService &service = ui.chatService();
     winMain *window = nullptr;
     QString apiKey;
 
@@ -138,20 +137,17 @@ class TestGeneration : public QObject {
 private slots:
     void initTestCase()
     {
-        service.emplace();
-        QVERIFY(service->isListening());
-        qputenv("GROQ_BASE_URL", service->baseUrl().toUtf8());
-        qputenv("GROQ_API_KEY", "gsk-test-key");
+        QVERIFY(service.isListening());
         window = ui.mainWindow();
         QVERIFY(window);
         apiKey = window->Groq()->APIKey();
         QCOMPARE(apiKey, QStringLiteral("gsk-test-key"));
-        QCOMPARE(window->Groq()->BaseURL(), service->baseUrl());
+        QCOMPARE(window->Groq()->BaseURL(), service.baseUrl());
     }
 
     void init()
     {
-        service->reset();
+        service.reset();
         prepareForm();
         ui.clearLog();
     }
@@ -159,7 +155,7 @@ private slots:
     void cleanup()
     {
         window->Groq()->SetAPIKey(apiKey);
-        window->Groq()->SetBaseURL(service->baseUrl());
+        window->Groq()->SetBaseURL(service.baseUrl());
         QVERIFY(finished());
     }
 
@@ -186,7 +182,7 @@ private slots:
 
         Response answer = reply(completeSong(format));
         answer.delayMs = 100;
-        service->enqueue(answer);
+        service.enqueue(answer);
         generate(format);
         // The prompt of the form as the command left it, before the reply
         // fills in the model's values.
@@ -200,8 +196,8 @@ private slots:
         QCOMPARE(window->txtStyle()->TextColor(), QColor(Qt::black));
         QVERIFY(finished());
 
-        QCOMPARE(service->requestCount(), 1);
-        const FakeChatService::Request request = service->requests().at(0);
+        QCOMPARE(service.requestCount(), 1);
+        const FakeChatService::Request request = service.requests().at(0);
         QCOMPARE(request.path, QByteArray("/openai/v1/chat/completions"));
         QCOMPARE(request.header("Authorization"), QByteArray("Bearer gsk-test-key"));
         const auto messages = messagesOf(request);
@@ -229,19 +225,19 @@ private slots:
 
     void generate_incompleteReply_isContinuedAndCompleted()
     {
-        service->enqueue(reply(QStringLiteral("Sure! Here is your song:\r\n\r\n") + partialSong()));
-        service->enqueue(reply(restOfSong()));
+        service.enqueue(reply(QStringLiteral("Sure! Here is your song:\r\n\r\n") + partialSong()));
+        service.enqueue(reply(restOfSong()));
         generate();
         QVERIFY(finished());
 
-        QCOMPARE(service->requestCount(), 2);
+        QCOMPARE(service.requestCount(), 2);
         const QString problem =
             QStringLiteral("Missing sections: [Chorus], [Chorus], [Verse 2], [Final Chorus]");
         // The continuation goes out in the same conversation: the prompt,
         // the model's first reply as it sent it, then the continuation.
-        const auto messages = messagesOf(service->requests().at(1));
+        const auto messages = messagesOf(service.requests().at(1));
         QCOMPARE(messages.size(), 3);
-        QCOMPARE(messages.at(0), messagesOf(service->requests().at(0)).at(0));
+        QCOMPARE(messages.at(0), messagesOf(service.requests().at(0)).at(0));
         QCOMPARE(messages.at(1).first, QStringLiteral("assistant"));
         QVERIFY(messages.at(1).second.startsWith(QStringLiteral("Sure! Here is your song:")));
         QCOMPARE(messages.at(2).first, QStringLiteral("user"));
@@ -294,17 +290,17 @@ private slots:
         QFETCH(QString, refusalStatus);
         QFETCH(QString, giveUp);
 
-        service->enqueue(reply(partialSong()));
+        service.enqueue(reply(partialSong()));
         for (int i = 0; i < 8; ++i) {
             Response refusal = reply(refused);
             // Time to look at the window between two refusals.
             refusal.delayMs = i == 1 ? 50 : 0;
-            service->enqueue(refusal);
+            service.enqueue(refusal);
         }
         generate();
 
         // A refused chunk leaves the song so far as it was.
-        QVERIFY(waitFor([this] { return service->requestCount() >= 3; }));
+        QVERIFY(waitFor([this] { return service.requestCount() >= 3; }));
         const QString shown = window->NormalizeFormattedResponse(partialSong());
         QCOMPARE(window->txtDodizoResults()->Text(), shown);
         QCOMPARE(window->mAccumulatedResponse, shown);
@@ -312,13 +308,13 @@ private slots:
 
         // The first continuation was for the incomplete song, the other
         // seven for the refusals; the reply to the eighth gives up.
-        QCOMPARE(service->requestCount(), 9);
+        QCOMPARE(service.requestCount(), 9);
         for (int i = 2; i < 9; ++i) {
-            QVERIFY2(lastPrompt(service->requests().at(i))
+            QVERIFY2(lastPrompt(service.requests().at(i))
                          .startsWith("Continue only the Dodizo section of the song response. "
                                      "Reason: "
                              + reason + "."),
-                qPrintable(lastPrompt(service->requests().at(i))));
+                qPrintable(lastPrompt(service.requests().at(i))));
         }
         QStringList expected = {"Generating dodizo with Groq...",
             "Response incomplete (Missing sections: [Chorus], [Chorus], [Verse 2], "
@@ -339,14 +335,14 @@ private slots:
 
     void generate_incompleteAtTheLimit_givesUpNamingTheProblem()
     {
-        service->enqueue(reply(partialSong()));
+        service.enqueue(reply(partialSong()));
         for (int i = 0; i < 8; ++i)
-            service->enqueue(reply(QStringLiteral("We drift a little further")));
+            service.enqueue(reply(QStringLiteral("We drift a little further")));
         window->mRateLimitRetries = 3;
         generate();
         QVERIFY(finished());
 
-        QCOMPARE(service->requestCount(), 9);
+        QCOMPARE(service.requestCount(), 9);
         const QString problem =
             QStringLiteral("Missing sections: [Chorus], [Chorus], [Verse 2], [Final Chorus]");
         QCOMPARE(statusHistory().size(), 10);
@@ -376,8 +372,8 @@ private slots:
         QFETCH(QByteArray, value);
         QFETCH(QString, delay);
 
-        service->enqueue(rateLimited({{header, value}}));
-        service->enqueue(reply(completeSong(QStringLiteral("Suno"))));
+        service.enqueue(rateLimited({{header, value}}));
+        service.enqueue(reply(completeSong(QStringLiteral("Suno"))));
         generate();
 
         const QString retryStatus = "Groq rate limit reached. Retrying in " + delay + " seconds...";
@@ -393,8 +389,8 @@ private slots:
         }
         QVERIFY(finished());
 
-        QCOMPARE(service->requestCount(), 2);
-        QCOMPARE(service->requests().at(1).body, service->requests().at(0).body);
+        QCOMPARE(service.requestCount(), 2);
+        QCOMPARE(service.requests().at(1).body, service.requests().at(0).body);
         QCOMPARE(statusHistory(),
             QStringList({"Generating dodizo with Groq...", retryStatus,
                 "Retrying Groq request after rate limit pause...", "Groq dodizo generated."}));
@@ -415,16 +411,16 @@ private slots:
 
         const FakeChatService::Headers quick = {{"retry-after", "0.001"}};
         for (int i = 0; i < beforeContinuation; ++i)
-            service->enqueue(rateLimited(quick));
+            service.enqueue(rateLimited(quick));
         if (beforeContinuation < 7) {
-            service->enqueue(reply(partialSong()));
+            service.enqueue(reply(partialSong()));
             for (int i = beforeContinuation; i < 7; ++i)
-                service->enqueue(rateLimited(quick));
+                service.enqueue(rateLimited(quick));
         }
         generate();
         QVERIFY(finished());
 
-        QCOMPARE(service->requestCount(), beforeContinuation < 7 ? 8 : 7);
+        QCOMPARE(service.requestCount(), beforeContinuation < 7 ? 8 : 7);
         const QStringList statuses = statusHistory();
         QCOMPARE(statuses.count("Retrying Groq request after rate limit pause..."), 6);
         QCOMPARE(
@@ -466,8 +462,8 @@ private slots:
         QFETCH(QString, expected);
 
         if (afterPartialSong)
-            service->enqueue(reply(partialSong()));
-        service->enqueue(Response::text(code, body));
+            service.enqueue(reply(partialSong()));
+        service.enqueue(Response::text(code, body));
         generate();
         QVERIFY(finished());
 
@@ -513,7 +509,7 @@ private slots:
         QCOMPARE(window->mActiveFormat, QStringLiteral("Suno"));
         QVERIFY(!window->GenerationInProgress());
         QTest::qWait(50);
-        QCOMPARE(service->requestCount(), 0);
+        QCOMPARE(service.requestCount(), 0);
     }
 
     void reply_withoutNewAssistantMessage_countsAsEmptyChunk()
@@ -537,7 +533,7 @@ private slots:
         window->mContinuationAttempts = 1;
         window->mStructureSequence = {
             "[Intro]", "[Verse 1]", "[Chorus]", "[Verse 2]", "[Chorus]", "[Final Chorus]"};
-        service->enqueue(reply(restOfSong()));
+        service.enqueue(reply(restOfSong()));
 
         window->HandleProviderResponse(
             QStringLiteral("Groq"), QStringLiteral("chat.completion"), history);
@@ -589,7 +585,7 @@ private slots:
         QCOMPARE(window->mAccumulatedResponse, QStringLiteral("an earlier song"));
         QVERIFY(window->btnGenerate()->Enabled());
         QTest::qWait(50);
-        QCOMPARE(service->requestCount(), 0);
+        QCOMPARE(service.requestCount(), 0);
     }
 };
 

@@ -12,7 +12,6 @@
 #include <QTest>
 
 #include <chrono>
-#include <optional>
 
 // A generation against a service that misbehaves: huge or endless replies,
 // huge error pages, an empty answer. Whatever arrives, the generation ends
@@ -55,7 +54,7 @@ class TestGenerationLimits : public QObject {
     Q_OBJECT
 
     WindowFixture ui;
-    std::optional<FakeChatService> service;
+    FakeChatService &service = ui.chatService();
     winMain *window = nullptr;
 
     QString status() const { return window->lblStatus()->Text(); }
@@ -80,17 +79,14 @@ class TestGenerationLimits : public QObject {
 private slots:
     void initTestCase()
     {
-        service.emplace();
-        QVERIFY(service->isListening());
-        qputenv("GROQ_BASE_URL", service->baseUrl().toUtf8());
-        qputenv("GROQ_API_KEY", "gsk-test-key");
+        QVERIFY(service.isListening());
         window = ui.mainWindow();
         QVERIFY(window);
     }
 
     void init()
     {
-        service->reset();
+        service.reset();
         ui.resetForm();
         window->txtSongName()->SetText(QStringLiteral("My Title"));
         ui.clearLog();
@@ -103,7 +99,7 @@ private slots:
         window->Groq()->SetRequestDeadline(URLConnection::DefaultRequestDeadline);
     }
 
-    void cleanupTestCase() { ui.closeMainWindow(); }
+    void cleanupTestCase() { ui.closeWindows(); }
 
     void errorPageOfMegabytes_showsItsStartAndLogsItsLength_data()
     {
@@ -116,13 +112,15 @@ private slots:
     {
         QFETCH(int, httpStatus);
         const QByteArray page = "<html>" + QByteArray(3 * 1024 * 1024, 'x') + "</html>";
-        service->enqueue(Response::text(httpStatus, page));
+        service.enqueue(Response::text(httpStatus, page));
         generate();
         QVERIFY(finished());
 
         const QString shown = QStringLiteral("Groq request failed (%1): <html>").arg(httpStatus)
             + QString(994, u'x') + QStringLiteral("…");
         QCOMPARE(status(), shown);
+        // The length goes to the log alone, never to the status line.
+        QCOMPARE(ui.statusHistory(), QStringList({"Generating dodizo with Groq...", shown}));
         const QStringList log = ui.logLines();
         QVERIFY2(log.contains(shown), qPrintable(log.join(u'\n').left(2000)));
         QVERIFY2(log.contains(QStringLiteral("Groq error body: %1 characters").arg(page.size())),
@@ -135,7 +133,7 @@ private slots:
     void replyOverTheSizeLimit_endsTheGenerationAsFailed()
     {
         window->Groq()->SetMaximumContentBytes(64 * 1024);
-        service->enqueue(reply(completeSong() + QString(64 * 1024, u' ')));
+        service.enqueue(reply(completeSong() + QString(64 * 1024, u' ')));
         generate();
         QVERIFY(finished());
 
@@ -153,7 +151,7 @@ private slots:
         // One byte every 100 ms: the transfer time-out never runs out.
         Response trickled = reply(completeSong());
         trickled.trickleMs = 100;
-        service->enqueue(trickled);
+        service.enqueue(trickled);
         generate();
         QVERIFY(!window->btnGenerate()->Enabled());
         QVERIFY(finished());
@@ -165,7 +163,7 @@ private slots:
 
     void nullContent_isAskedForAgainAndKeptOutOfTheConversation()
     {
-        service->enqueue(Response::json(200,
+        service.enqueue(Response::json(200,
             R"({"id":"c1","object":"chat.completion","choices":[{"index":0,"message":)"
             R"({"role":"assistant","content":null,"reasoning":"ran out of tokens"},)"
             R"("finish_reason":"length"}],"usage":{"total_tokens":1536}})"));
@@ -173,9 +171,9 @@ private slots:
         generate();
         QVERIFY(finished());
 
-        QCOMPARE(service->requestCount(), 2);
-        const auto first = messagesOf(service->requests().at(0));
-        const auto second = messagesOf(service->requests().at(1));
+        QCOMPARE(service.requestCount(), 2);
+        const auto first = messagesOf(service.requests().at(0));
+        const auto second = messagesOf(service.requests().at(1));
         // The prompt, then the request to go on; nothing of the empty reply.
         QCOMPARE(second.size(), 2);
         QCOMPARE(second.at(0), first.at(0));

@@ -14,8 +14,6 @@
 #include <QPointer>
 #include <QTest>
 
-#include <optional>
-
 // The genre picker driven through the real main window, as a user would:
 // the "•••" button beside the genre field, the Use buttons, SAVE, CANCEL
 // and a close by the window manager.
@@ -64,7 +62,7 @@ class TestGenrePicker : public QObject {
     Q_OBJECT
 
     WindowFixture ui;
-    std::optional<FakeChatService> service;
+    FakeChatService &service = ui.chatService();
     winMain *window = nullptr;
 
     static void press(QWidget *button) { WindowFixture::press(button); }
@@ -87,13 +85,7 @@ class TestGenrePicker : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        service.emplace();
-        QVERIFY(service->isListening());
-        qputenv("GROQ_BASE_URL", service->baseUrl().toUtf8());
-        qputenv("GROQ_API_KEY", "gsk-test-key");
-    }
+    void initTestCase() { QVERIFY(service.isListening()); }
 
     void init()
     {
@@ -104,13 +96,9 @@ private slots:
 
     void cleanup()
     {
-        if (winGenre *picker = WindowRegistry::Existing<winGenre>())
-            picker->close();
-        QTest::qWait(0);
-        ui.closeMainWindow();
+        ui.closeWindows();
         window = nullptr;
         ui.reset();
-        service->reset();
     }
 
     void genreButton_opensPickerWithTheFieldCopied_data()
@@ -359,11 +347,7 @@ private slots:
         window->txtGenre()->SetText(QStringLiteral("Jazz"));
         winGenre *picker = pressGenreButton();
         QVERIFY(picker);
-        // The service answers late, so the form stays locked meanwhile.
-        auto late = FakeChatService::Response::json(500, "{}");
-        late.delayMs = 300;
-        service->enqueue(late);
-        press(window->btnGenerate());
+        lockFormUntilALateFailure(service, window);
         QVERIFY(!window->btnGenerate()->Enabled());
         QVERIFY(!window->btnGenre()->Enabled());
         QVERIFY(!window->txtGenre()->Enabled());

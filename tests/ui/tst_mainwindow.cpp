@@ -17,29 +17,6 @@ namespace {
 
 using Anchors = QString; // any of "l", "t", "r", "b"
 
-QString kindOf(QObject *object)
-{
-    if (dynamic_cast<DesktopRectangle *>(object))
-        return QStringLiteral("DesktopRectangle");
-    if (dynamic_cast<DesktopTextArea *>(object))
-        return QStringLiteral("DesktopTextArea");
-    if (dynamic_cast<DesktopTextField *>(object))
-        return QStringLiteral("DesktopTextField");
-    if (dynamic_cast<DesktopLabel *>(object))
-        return QStringLiteral("DesktopLabel");
-    if (dynamic_cast<DesktopPopupMenu *>(object))
-        return QStringLiteral("DesktopPopupMenu");
-    if (dynamic_cast<DesktopCheckBox *>(object))
-        return QStringLiteral("DesktopCheckBox");
-    if (dynamic_cast<DesktopCustomButton *>(object))
-        return QStringLiteral("DesktopCustomButton");
-    if (dynamic_cast<GroqAPI *>(object))
-        return QStringLiteral("GroqAPI");
-    if (dynamic_cast<GeminiAPI *>(object))
-        return QStringLiteral("GeminiAPI");
-    return QStringLiteral("other");
-}
-
 struct Layout {
     const char *name;
     QRect rect;
@@ -201,7 +178,7 @@ private slots:
         for (int i = 0; i < window->ObjectCount(); ++i) {
             QObject *object = window->ObjectAt(i);
             QCOMPARE(object->objectName(), window->ObjectNameAt(i));
-            registered << window->ObjectNameAt(i) + ':' + kindOf(object);
+            registered << window->ObjectNameAt(i) + ':' + WindowFixture::kindOf(object);
         }
         QCOMPARE(registered, expected);
 
@@ -237,18 +214,11 @@ private slots:
         for (const Layout &layout : Controls) {
             DesktopUIControl *control = controlOf(window, layout.name);
             QVERIFY2(control, layout.name);
-            const QString anchors = QLatin1String(layout.anchors);
-            QCOMPARE(control->Widget()->geometry(), layout.rect);
-            QCOMPARE(control->LockLeft(), anchors.contains('l'));
-            QCOMPARE(control->LockTop(), anchors.contains('t'));
-            QCOMPARE(control->LockRight(), anchors.contains('r'));
-            QCOMPARE(control->LockBottom(), anchors.contains('b'));
-            QCOMPARE(control->TabIndex(), layout.tabIndex);
             // No control of the window is a tab stop.
-            QVERIFY(!control->TabStop());
-            QVERIFY(!(control->Widget()->focusPolicy() & Qt::TabFocus));
-            QVERIFY(control->Enabled());
-            QVERIFY(control->Visible());
+            WindowFixture::verifyPlace(
+                control, layout.rect, QLatin1String(layout.anchors), layout.tabIndex, false);
+            if (QTest::currentTestFailed())
+                return;
         }
     }
 

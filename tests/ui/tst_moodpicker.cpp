@@ -13,8 +13,6 @@
 #include <QPointer>
 #include <QTest>
 
-#include <optional>
-
 // The mood picker driven through the real main window, as a user would:
 // the "•••" button beside the mood field, the Use buttons, SAVE, CANCEL and
 // a close by the window manager.
@@ -55,8 +53,8 @@ const Layout Controls[] = {
 class TestMoodPicker : public QObject {
     Q_OBJECT
 
-    std::optional<FakeChatService> service;
     WindowFixture ui;
+    FakeChatService &service = ui.chatService();
     winMain *window = nullptr;
 
     // The picker the "•••" button opens or brings forward.
@@ -67,13 +65,7 @@ class TestMoodPicker : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        service.emplace();
-        QVERIFY(service->isListening());
-        qputenv("GROQ_BASE_URL", service->baseUrl().toUtf8());
-        qputenv("GROQ_API_KEY", "gsk-test-key");
-    }
+    void initTestCase() { QVERIFY(service.isListening()); }
 
     void init()
     {
@@ -84,12 +76,9 @@ private slots:
 
     void cleanup()
     {
-        if (winMood *picker = WindowRegistry::Existing<winMood>())
-            picker->close();
-        QTest::qWait(0);
-        ui.closeMainWindow();
+        ui.closeWindows();
+        window = nullptr;
         ui.reset();
-        service->reset();
     }
 
     void moodButton_opensPickerWithTheFieldCopied_data()
@@ -172,31 +161,7 @@ private slots:
         winMood *picker = pressMoodButton();
         QVERIFY(picker);
 
-        auto *label = picker->ControlByName<DesktopLabel>(QStringLiteral("lbl") + key);
-        QVERIFY(label);
-        QCOMPARE(label->Text(), caption);
-        auto *popup = picker->ControlByName<DesktopPopupMenu>(QStringLiteral("pop") + key);
-        QVERIFY(popup);
-        QStringList shown;
-        for (int row = 0; row < popup->RowCount(); ++row)
-            shown << popup->RowTextAt(row);
-        QCOMPARE(shown, rows);
-        QCOMPARE(popup->SelectedRowIndex(), 0);
-
-        auto *use = picker->ControlByName<DesktopCustomButton>(useButton);
-        QVERIFY(use);
-        QCOMPARE(use->Caption(), QStringLiteral("Use"));
-        WindowFixture::press(use);
-        QCOMPARE(picker->txtMood()->Text(), rows.first());
-
-        // Every popup on its second row, this one on its last.
-        for (DesktopPopupMenu *other : {picker->popHighEnergyIntense(), picker->popDarkAndSerious(),
-                 picker->popPositiveAndPlayful(), picker->popAtmosphericAndSpatial(),
-                 picker->popCharacterDriven(), picker->popUsefulModifiers()})
-            other->SetSelectedRowIndex(1);
-        popup->SetSelectedRowIndex(int(rows.size()) - 1);
-        WindowFixture::press(use);
-        QCOMPARE(picker->txtMood()->Text(), rows.first() + ", " + rows.last());
+        verifyCategory(picker, picker->txtMood(), useButton, key, caption, rows);
         QCOMPARE(window->txtMood()->Text(), QString());
     }
 
@@ -321,11 +286,7 @@ private slots:
         window->txtMood()->SetText(QStringLiteral("Dark"));
         winMood *picker = pressMoodButton();
         QVERIFY(picker);
-        // The service answers late, so the form stays locked meanwhile.
-        auto late = FakeChatService::Response::json(500, "{}");
-        late.delayMs = 300;
-        service->enqueue(late);
-        WindowFixture::press(window->btnGenerate());
+        lockFormUntilALateFailure(service, window);
         QVERIFY(!window->btnGenerate()->Enabled());
         QVERIFY(!window->btnMood()->Enabled());
         QVERIFY(!window->txtMood()->Enabled());

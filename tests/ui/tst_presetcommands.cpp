@@ -84,7 +84,7 @@ private slots:
 
     void cleanup()
     {
-        ui.closeMainWindow();
+        ui.closeWindows();
         ui.reset();
     }
 
@@ -127,7 +127,7 @@ private slots:
         WindowFixture::press(window->btnSavePresets());
         const QStringList saved = form();
 
-        ui.closeMainWindow();
+        ui.closeWindows();
         window = ui.mainWindow();
         QVERIFY(form() != saved);
         desktop.answerNextFileDialog(path("round.preset"));

@@ -12,8 +12,6 @@
 
 #include <QTest>
 
-#include <optional>
-
 // The window's side of a failed request and of the replies that end or
 // restart a generation: what it keeps and what it lets go, seen through
 // the fake chat service.
@@ -52,7 +50,7 @@ class TestProviderErrors : public QObject {
     Q_OBJECT
 
     WindowFixture ui;
-    std::optional<FakeChatService> service;
+    FakeChatService &service = ui.chatService();
     winMain *window = nullptr;
 
     static bool waitFor(const std::function<bool()> &condition)
@@ -70,13 +68,13 @@ class TestProviderErrors : public QObject {
     // still armed, fired after waitMs.
     void failWhileARetryWaits(const QByteArray &retryAfter)
     {
-        service->enqueue(reply(partialSong()));
-        service->enqueue(rateLimited(retryAfter));
+        service.enqueue(reply(partialSong()));
+        service.enqueue(rateLimited(retryAfter));
         WindowFixture::press(window->btnGenerate());
         QVERIFY(waitFor([this] { return window->mRateLimitRetries == 1; }));
-        QCOMPARE(service->requestCount(), 2);
+        QCOMPARE(service.requestCount(), 2);
 
-        window->Groq_ErrorReceived(window->Groq(), service->baseUrl(), 500, QStringLiteral("down"));
+        window->Groq_ErrorReceived(window->Groq(), service.baseUrl(), 500, QStringLiteral("down"));
 
         QCOMPARE(ui.statusHistory().last(), QStringLiteral("Groq request failed (500): down"));
         QVERIFY(!window->GenerationInProgress());
@@ -85,17 +83,14 @@ class TestProviderErrors : public QObject {
 private slots:
     void initTestCase()
     {
-        service.emplace();
-        QVERIFY(service->isListening());
-        qputenv("GROQ_BASE_URL", service->baseUrl().toUtf8());
-        qputenv("GROQ_API_KEY", "gsk-test-key");
+        QVERIFY(service.isListening());
         window = ui.mainWindow();
-        QCOMPARE(window->Groq()->BaseURL(), service->baseUrl());
+        QCOMPARE(window->Groq()->BaseURL(), service.baseUrl());
     }
 
     void init()
     {
-        service->reset();
+        service.reset();
         ui.resetForm();
         // The form the complete song was written for.
         window->txtSongName()->SetText(QStringLiteral("My Title"));
@@ -113,14 +108,14 @@ private slots:
         ui.reset();
     }
 
-    void cleanupTestCase() { ui.closeMainWindow(); }
+    void cleanupTestCase() { ui.closeWindows(); }
 
     void rateLimitWhileIdle_failsAtOnceWithoutRetry()
     {
         window->txtDodizoResults()->SetText(QStringLiteral("[Title: Earlier]"));
         window->mAccumulatedResponse = QStringLiteral("[Title: Earlier]");
         window->mRateLimitRetries = 2;
-        service->enqueue(rateLimited("0.001"));
+        service.enqueue(rateLimited("0.001"));
 
         window->Groq()->AddMessage(QStringLiteral("user"), QStringLiteral("Hi"));
         window->Groq()->SendChatCompletionRequest();
@@ -135,7 +130,7 @@ private slots:
         QVERIFY(
             !window->mRateLimitTimer || window->mRateLimitTimer->RunMode() == Timer::RunModes::Off);
         QTest::qWait(30);
-        QCOMPARE(service->requestCount(), 1);
+        QCOMPARE(service.requestCount(), 1);
     }
 
     void ordinaryFailure_leavesCountersHistoryAndTimer()
@@ -151,9 +146,9 @@ private slots:
 
         // The armed retry still sends the conversation that was rate
         // limited, unchanged.
-        service->enqueue(Response::text(500, "again"));
-        QVERIFY(service->waitForRequests(3));
-        QCOMPARE(service->requests().at(2).body, service->requests().at(1).body);
+        service.enqueue(Response::text(500, "again"));
+        QVERIFY(service.waitForRequests(3));
+        QCOMPARE(service.requests().at(2).body, service.requests().at(1).body);
         QVERIFY(waitFor([this] {
             return ui.statusHistory().last() == QStringLiteral("Groq request failed (500): again");
         }));
@@ -162,7 +157,7 @@ private slots:
     void generate_switchesAPendingRetryOff()
     {
         failWhileARetryWaits("0.1");
-        service->enqueue(reply(completeSong()));
+        service.enqueue(reply(completeSong()));
 
         WindowFixture::press(window->btnGenerate());
 
@@ -171,14 +166,14 @@ private slots:
         QCOMPARE(ui.statusHistory().last(), QStringLiteral("Groq dodizo generated."));
         // Past the old retry's time nothing more went out.
         QTest::qWait(250);
-        QCOMPARE(service->requestCount(), 3);
+        QCOMPARE(service.requestCount(), 3);
     }
 
     void rateLimitGiveUp_leavesTheContinuationCount()
     {
-        service->enqueue(reply(partialSong()));
+        service.enqueue(reply(partialSong()));
         for (int i = 0; i < 7; ++i)
-            service->enqueue(rateLimited("0.001"));
+            service.enqueue(rateLimited("0.001"));
 
         WindowFixture::press(window->btnGenerate());
         QVERIFY(finished());
@@ -198,13 +193,13 @@ private slots:
         const QString upToDivider = song.left(song.indexOf(QStringLiteral("======")) + 6);
         QString restart = song;
         restart.replace(QStringLiteral("[Title: Night Ferry]"), QStringLiteral("[Title: Other]"));
-        service->enqueue(reply(upToDivider));
-        service->enqueue(reply(QStringLiteral("Dodizo\r\n======\r\n\r\n") + restart));
+        service.enqueue(reply(upToDivider));
+        service.enqueue(reply(QStringLiteral("Dodizo\r\n======\r\n\r\n") + restart));
 
         WindowFixture::press(window->btnGenerateMiniMax());
         QVERIFY(finished());
 
-        QCOMPARE(service->requestCount(), 2);
+        QCOMPARE(service.requestCount(), 2);
         QCOMPARE(ui.statusHistory().last(), QStringLiteral("Groq dodizo generated."));
         QCOMPARE(window->txtDodizoResults()->Text(), window->NormalizeFormattedResponse(song));
         QCOMPARE(window->txtSongName()->Text(), QStringLiteral("Night Ferry"));

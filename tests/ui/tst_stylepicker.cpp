@@ -12,8 +12,6 @@
 #include <QPointer>
 #include <QTest>
 
-#include <optional>
-
 // The style picker driven through the real main window, as a user would:
 // the "•••" button beside the style area, the Use buttons, SAVE, CANCEL and
 // a close by the window manager.
@@ -55,8 +53,8 @@ const Layout Controls[] = {
 class TestStylePicker : public QObject {
     Q_OBJECT
 
-    std::optional<FakeChatService> service;
     WindowFixture ui;
+    FakeChatService &service = ui.chatService();
     winMain *window = nullptr;
 
     // The picker the "•••" button opens or brings forward.
@@ -73,13 +71,7 @@ class TestStylePicker : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        service.emplace();
-        QVERIFY(service->isListening());
-        qputenv("GROQ_BASE_URL", service->baseUrl().toUtf8());
-        qputenv("GROQ_API_KEY", "gsk-test-key");
-    }
+    void initTestCase() { QVERIFY(service.isListening()); }
 
     void init()
     {
@@ -90,12 +82,9 @@ private slots:
 
     void cleanup()
     {
-        if (winStyle *picker = WindowRegistry::Existing<winStyle>())
-            picker->close();
-        QTest::qWait(0);
-        ui.closeMainWindow();
+        ui.closeWindows();
+        window = nullptr;
         ui.reset();
-        service->reset();
     }
 
     void styleButton_opensPickerFromTheMainArea_data()
@@ -183,31 +172,7 @@ private slots:
         winStyle *picker = pressStyleButton();
         QVERIFY(picker);
 
-        auto *label = picker->ControlByName<DesktopLabel>(QStringLiteral("lbl") + key);
-        QVERIFY(label);
-        QCOMPARE(label->Text(), caption);
-        auto *popup = picker->ControlByName<DesktopPopupMenu>(QStringLiteral("pop") + key);
-        QVERIFY(popup);
-        QStringList shown;
-        for (int row = 0; row < popup->RowCount(); ++row)
-            shown << popup->RowTextAt(row);
-        QCOMPARE(shown, rows);
-        QCOMPARE(popup->SelectedRowIndex(), 0);
-
-        auto *use = picker->ControlByName<DesktopCustomButton>(useButton);
-        QVERIFY(use);
-        QCOMPARE(use->Caption(), QStringLiteral("Use"));
-        WindowFixture::press(use);
-        QCOMPARE(picker->txtStyle()->Text(), rows.first());
-
-        // Every popup on its second row, this one on its last.
-        for (DesktopPopupMenu *other : {picker->popVocalStylesAndDelivery(),
-                 picker->popInstrumentalArrangement(), picker->popAestheticsAndEras(),
-                 picker->popRhythmAndGroove(), picker->popFantasyAndRPG()})
-            other->SetSelectedRowIndex(1);
-        popup->SetSelectedRowIndex(int(rows.size()) - 1);
-        WindowFixture::press(use);
-        QCOMPARE(picker->txtStyle()->Text(), rows.first() + ", " + rows.last());
+        verifyCategory(picker, picker->txtStyle(), useButton, key, caption, rows);
         QCOMPARE(window->txtStyle()->Text(), Placeholder);
     }
 
@@ -354,11 +319,7 @@ private slots:
         setMainStyle(QStringLiteral("Harp"), Black);
         winStyle *picker = pressStyleButton();
         QVERIFY(picker);
-        // The service answers late, so the form stays locked meanwhile.
-        auto late = FakeChatService::Response::json(500, "{}");
-        late.delayMs = 300;
-        service->enqueue(late);
-        WindowFixture::press(window->btnGenerate());
+        lockFormUntilALateFailure(service, window);
         QVERIFY(!window->btnGenerate()->Enabled());
         QVERIFY(!window->btnStyle()->Enabled());
         QVERIFY(!window->txtStyle()->Enabled());

@@ -104,7 +104,7 @@ private slots:
     {
         // Deleting does not close the window, so its closing handler, which
         // quits the program, does not run.
-        ui.closeMainWindow();
+        ui.closeWindows();
         window = nullptr;
         ui.reset();
     }
