@@ -138,6 +138,8 @@ QString DesktopTextArea::Text() const
 {
     if (m_textKnown)
         return m_text;
+    // Edited while a text was going in: the document must be whole before
+    // it is read. Reading changes nothing that Text() could tell apart.
     const_cast<DesktopTextArea *>(this)->insertPendingRest();
     QString text = document()->toRawText();
     text.replace(QChar::ParagraphSeparator, Text::EndOfLine);

@@ -163,6 +163,18 @@ private slots:
         QCOMPARE(shown(area), shownAtOnce(song.left(10) + song));
     }
 
+    void editByCode_whileTextGoesIn_readsTheWholeEditedText()
+    {
+        const QString song = lines(40000);
+        DesktopTextArea area;
+        area.SetText(song);
+        QVERIFY(shown(area).size() < song.size());
+        // An edit through Qt's own interface, as the Edit menu makes one.
+        QTextCursor(area.document()).insertText(QStringLiteral("X"));
+        QCOMPARE(area.Text(), QStringLiteral("X") + song);
+        QCOMPARE(shown(area), shownAtOnce(QStringLiteral("X") + song));
+    }
+
     void setText_keepingTheStart_endsAsSettingTheWholeText()
     {
         const QString song = lines(20000);
