@@ -55,15 +55,17 @@ struct MarkCounts {
     qint64 doubleAsterisks = 0;
 };
 
+char16_t asciiLower(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
+}
+
 // Whether text begins with tag once its dashes are mapped, ignoring
 // letter case.
 bool startsWithMappedTag(QStringView text, QStringView tag)
 {
     if (text.size() < tag.size())
         return false;
-    const auto asciiLower = [](char16_t c) -> char16_t {
-        return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c;
-    };
     for (qsizetype i = 0; i < tag.size(); ++i) {
         const char16_t c = Layout::mapSectionDash(text.at(i)).unicode();
         const char16_t t = tag.at(i).unicode();
@@ -191,6 +193,13 @@ ScanResult scanResponse(QStringView text, QStringView section, const ScanRequest
         && std::all_of(
             tags.cbegin(), tags.cend(), [](const QString &tag) { return tag.startsWith(u'['); });
     bool checkingLines = request.checkMiniMaxTags;
+    // The character after each tag's "[", in small letters, where it is
+    // ASCII; 0 where a quick look cannot decide.
+    QList<char16_t> tagSeconds(tags.size(), 0);
+    for (qsizetype i = 0; i < tags.size(); ++i) {
+        const char16_t c = tags.at(i).size() > 1 ? tags.at(i).at(1).unicode() : 0;
+        tagSeconds[i] = c > 0 && c < 0x80 ? asciiLower(c) : 0;
+    }
     // A tag may match again only after the end of its previous match.
     QList<qint64> nextFree(tags.size(), 0);
     // Brackets before this position lie on a line already looked at.
@@ -240,7 +249,13 @@ ScanResult scanResponse(QStringView text, QStringView section, const ScanRequest
         for (qint64 at = upTo.indexOf(u'[', from); at >= 0; at = upTo.indexOf(u'[', at + 1)) {
             if (tagsOnBrackets) {
                 const QStringView rest = section.mid(at);
+                const char16_t after = rest.size() > 1 ? asciiLower(rest.at(1).unicode()) : 0;
                 for (qsizetype i = 0; i < tags.size(); ++i) {
+                    // Most brackets open another tag: one ASCII character
+                    // tells. Any other may still map or fold to the tag's.
+                    const char16_t tagAfter = tagSeconds.at(i);
+                    if (tagAfter != 0 && after < 0x80 && after != tagAfter)
+                        continue;
                     if (at >= nextFree.at(i) && startsWithMappedTag(rest, tags.at(i))) {
                         ++result.tagCounts[i];
                         nextFree[i] = at + tags.at(i).size();
