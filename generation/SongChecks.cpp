@@ -2,11 +2,14 @@
 
 #include "generation/SongLayout.h"
 #include "generation/SongResponse.h"
+#include "generation/TextMarks.h"
 #include "platform/Text.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 namespace SongText {
 
@@ -82,6 +85,69 @@ bool startsWithMappedTag(QStringView text, QStringView tag)
     return true;
 }
 
+// A section tag prepared for the walk over the brackets: where the tag and
+// the text are both ASCII, as they nearly always are, four characters are
+// compared at once; any other text goes through startsWithMappedTag.
+class SectionTag {
+public:
+    explicit SectionTag(const QString &tag)
+        : m_tag(tag)
+    {
+        m_ascii = std::all_of(tag.cbegin(), tag.cend(), [](QChar c) { return c.unicode() < 0x80; });
+        if (!m_ascii)
+            return;
+        const qsizetype words = (tag.size() + 3) / 4;
+        std::vector<char16_t> lower(words * 4, 0);
+        std::vector<char16_t> letters(words * 4, 0);
+        std::vector<char16_t> care(words * 4, 0);
+        for (qsizetype i = 0; i < tag.size(); ++i) {
+            lower[i] = asciiLower(tag.at(i).unicode());
+            letters[i] = lower[i] >= u'a' && lower[i] <= u'z' ? 0x20 : 0;
+            care[i] = 0xFFFF;
+        }
+        m_lower.resize(words);
+        m_letters.resize(words);
+        m_care.resize(words);
+        std::memcpy(m_lower.data(), lower.data(), words * sizeof(quint64));
+        std::memcpy(m_letters.data(), letters.data(), words * sizeof(quint64));
+        std::memcpy(m_care.data(), care.data(), words * sizeof(quint64));
+    }
+
+    qsizetype size() const { return m_tag.size(); }
+
+    // startsWithMappedTag on the size characters from data.
+    bool startsIn(const char16_t *data, qsizetype size) const
+    {
+        const qsizetype words = qsizetype(m_lower.size());
+        if (!m_ascii || size < words * 4)
+            return startsWithMappedTag(QStringView(data, size), m_tag);
+        for (qsizetype w = 0; w < words; ++w) {
+            quint64 chars;
+            std::memcpy(&chars, data + 4 * w, sizeof(chars));
+            chars &= m_care[w];
+            // A letter of the tag takes either case: setting the small
+            // letter bit of an ASCII character lowers only A to Z onto a
+            // to z, and leaves any character outside ASCII outside it.
+            if ((chars | m_letters[w]) == m_lower[w])
+                continue;
+            // A character outside ASCII may still map or fold to the tag's.
+            if ((chars & NotAscii) != 0)
+                return startsWithMappedTag(QStringView(data, size), m_tag);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    static constexpr quint64 NotAscii = 0xFF80FF80FF80FF80;
+    QString m_tag;
+    bool m_ascii = false;
+    // Four characters a word, in text order; past the tag, care is 0.
+    std::vector<quint64> m_lower;
+    std::vector<quint64> m_letters;
+    std::vector<quint64> m_care;
+};
+
 // Whether a tag line, its dashes mapped and in small letters, is one of the
 // thirteen MiniMax section tags.
 bool isMiniMaxSectionTag(QStringView line)
@@ -124,40 +190,6 @@ bool isLineEnd(QChar c)
     return c == u'\r' || c == u'\n';
 }
 
-struct BlockMarks {
-    quint16 opening = 0;
-    quint16 closing = 0;
-    quint16 pairs = 0;
-    quint16 triples = 0;
-};
-
-// Counts the marks of data from begin up to end, looking up to two
-// characters past end. Branch-free with 16-bit counters, which the
-// compiler vectorises; where the processor offers wider vectors, a second
-// copy uses them.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__ELF__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void countBlockMarks(const char16_t *data, qint64 begin, qint64 end, BlockMarks &marks)
-{
-    quint16 opening = 0;
-    quint16 closing = 0;
-    quint16 pairs = 0;
-    quint16 triples = 0;
-    for (qint64 i = begin; i < end; ++i) {
-        const char16_t c = data[i];
-        opening += c == u'[';
-        closing += c == u']';
-        const bool pair = (c == u'*') & (data[i + 1] == u'*');
-        pairs += pair;
-        triples += pair & (data[i + 2] == u'*');
-    }
-    marks.opening = opening;
-    marks.closing = closing;
-    marks.pairs = pairs;
-    marks.triples = triples;
-}
-
 // What the last checks of a song response ask of its text.
 struct ScanRequest {
     // The MiniMax tag check: find the first tag line of the section that
@@ -193,15 +225,26 @@ ScanResult scanResponse(QStringView text, QStringView section, const ScanRequest
         && std::all_of(
             tags.cbegin(), tags.cend(), [](const QString &tag) { return tag.startsWith(u'['); });
     bool checkingLines = request.checkMiniMaxTags;
-    // The character after each tag's "[", in small letters, where it is
-    // ASCII; 0 where a quick look cannot decide.
-    QList<char16_t> tagSeconds(tags.size(), 0);
+    // The tags that may match at a bracket, by the character after it in
+    // small letters: a tag whose own is ASCII is tried only where that
+    // character stands; any other is tried at every bracket.
+    std::vector<SectionTag> sectionTags;
+    std::vector<qsizetype> allTags;
+    std::vector<std::vector<qsizetype>> tagsByAfter(0x80);
     for (qsizetype i = 0; i < tags.size(); ++i) {
+        sectionTags.emplace_back(tags.at(i));
+        allTags.push_back(i);
         const char16_t c = tags.at(i).size() > 1 ? tags.at(i).at(1).unicode() : 0;
-        tagSeconds[i] = c > 0 && c < 0x80 ? asciiLower(c) : 0;
+        if (c > 0 && c < 0x80) {
+            tagsByAfter[asciiLower(c)].push_back(i);
+        } else {
+            for (std::vector<qsizetype> &tried : tagsByAfter)
+                tried.push_back(i);
+        }
     }
     // A tag may match again only after the end of its previous match.
-    QList<qint64> nextFree(tags.size(), 0);
+    std::vector<qint64> nextFree(tags.size(), 0);
+    std::vector<qint64> tagCounts(tags.size(), 0);
     // Brackets before this position lie on a line already looked at.
     qint64 nextLine = 0;
 
@@ -209,92 +252,93 @@ ScanResult scanResponse(QStringView text, QStringView section, const ScanRequest
     const qint64 size = text.size();
     const qint64 sectionStart = section.isEmpty() ? size : section.utf16() - data;
     const qint64 sectionEnd = sectionStart + section.size();
-    bool longAsteriskRun = false;
+    const char16_t *sectionData = section.utf16();
+    const qint64 sectionSize = section.size();
+    Layout::MarkTotals totals;
 
+    // The marks of a block, found for many characters at once; its "["
+    // positions serve the walk over the section as well.
+    constexpr qint64 Groups = Block / Layout::MarkGroupSize;
+    std::vector<Layout::MarkGroup> groups(Groups);
     for (qint64 block = 0; block < size; block += Block) {
         const qint64 end = qMin(size, block + Block);
+        Layout::findMarks(data + block, end - block, groups.data(), totals);
 
-        if (request.countMarks) {
-            // Branch-free with 16-bit counters, which the compiler
-            // vectorises. A pair of asterisks is one marker, stepped over
-            // whole; while no three stand in a row, the markers are the
-            // asterisks that another follows. A pair may straddle two
-            // blocks: it is counted in the block of its first asterisk.
-            BlockMarks counts;
-            const qint64 inner = qMax(block, qMin(end, size - 2));
-            countBlockMarks(data, block, inner, counts);
-            quint16 opening = counts.opening;
-            quint16 closing = counts.closing;
-            quint16 pairs = counts.pairs;
-            quint16 triples = counts.triples;
-            for (qint64 i = inner; i < end; ++i) {
-                const char16_t c = data[i];
-                opening += c == u'[';
-                closing += c == u']';
-                const bool pair = c == u'*' && i + 1 < size && data[i + 1] == u'*';
-                pairs += pair;
-                triples += pair && i + 2 < size && data[i + 2] == u'*';
-            }
-            result.marks.openingBrackets += opening;
-            result.marks.closingBrackets += closing;
-            result.marks.doubleAsterisks += pairs;
-            longAsteriskRun = longAsteriskRun || triples > 0;
-        }
-
-        const qint64 from = qMax(block, sectionStart) - sectionStart;
-        const qint64 to = qMin(end, sectionEnd) - sectionStart;
+        const qint64 from = qMax(block, sectionStart);
+        const qint64 to = qMin(end, sectionEnd);
         if (from >= to || (!tagsOnBrackets && !checkingLines))
             continue;
-        const QStringView upTo = section.left(to);
-        for (qint64 at = upTo.indexOf(u'[', from); at >= 0; at = upTo.indexOf(u'[', at + 1)) {
-            if (tagsOnBrackets) {
-                const QStringView rest = section.mid(at);
-                const char16_t after = rest.size() > 1 ? asciiLower(rest.at(1).unicode()) : 0;
-                for (qsizetype i = 0; i < tags.size(); ++i) {
+        const qint64 firstGroup = (from - block) / Layout::MarkGroupSize;
+        const qint64 endGroup = (to - block + Layout::MarkGroupSize - 1) / Layout::MarkGroupSize;
+        for (qint64 g = firstGroup; g < endGroup; ++g) {
+            const qint64 groupStart = block + g * Layout::MarkGroupSize;
+            quint64 bits = groups[g].opening;
+            // Only the brackets of the section count.
+            if (groupStart < from)
+                bits &= ~quint64(0) << (from - groupStart);
+            if (to - groupStart < Layout::MarkGroupSize)
+                bits &= ~(~quint64(0) << (to - groupStart));
+            for (; bits != 0; bits &= bits - 1) {
+                const qint64 at = groupStart + qCountTrailingZeroBits(bits) - sectionStart;
+                if (tagsOnBrackets) {
                     // Most brackets open another tag: one ASCII character
-                    // tells. Any other may still map or fold to the tag's.
-                    const char16_t tagAfter = tagSeconds.at(i);
-                    if (tagAfter != 0 && after < 0x80 && after != tagAfter)
-                        continue;
-                    if (at >= nextFree.at(i) && startsWithMappedTag(rest, tags.at(i))) {
-                        ++result.tagCounts[i];
-                        nextFree[i] = at + tags.at(i).size();
+                    // tells which tags may match. Any other may still map or
+                    // fold to a tag's.
+                    const char16_t after =
+                        at + 1 < sectionSize ? asciiLower(sectionData[at + 1]) : 0;
+                    const std::vector<qsizetype> &tried =
+                        after < 0x80 ? tagsByAfter[after] : allTags;
+                    for (const qsizetype i : tried) {
+                        if (at >= nextFree[i]
+                            && sectionTags[i].startsIn(sectionData + at, sectionSize - at)) {
+                            ++tagCounts[i];
+                            nextFree[i] = at + sectionTags[i].size();
+                        }
                     }
                 }
-            }
-            if (!checkingLines || at < nextLine)
-                continue;
-            // A tag line is a line that, trimmed, begins with "[" and ends
-            // with "]". Dashes are mapped on the tag lines only: mapping
-            // never changes the brackets, a colon or white space, so it
-            // cannot change which lines are tag lines.
-            qint64 lineStart = at;
-            while (lineStart > 0 && !isLineEnd(section.at(lineStart - 1))
-                && section.at(lineStart - 1).isSpace())
-                --lineStart;
-            qint64 lineEnd = at + 1;
-            while (lineEnd < section.size() && !isLineEnd(section.at(lineEnd)))
-                ++lineEnd;
-            nextLine = lineEnd;
-            if (lineStart > 0 && !isLineEnd(section.at(lineStart - 1)))
-                continue;
-            const QStringView line = section.mid(at, lineEnd - at).trimmed();
-            if (!line.endsWith(u']'))
-                continue;
-            if (line.contains(u':')) {
-                result.tagProblem = QStringLiteral("MiniMax dodizo contain metadata or unsupported "
-                                                   "bracket content inside the Dodizo section.");
-                checkingLines = false;
-            } else if (!isMiniMaxSectionTag(line)) {
-                result.tagProblem =
-                    QStringLiteral("MiniMax dodizo contain an unsupported section tag: ")
-                    + NormalizeSectionTagText(line.toString());
-                checkingLines = false;
+                if (!checkingLines || at < nextLine)
+                    continue;
+                // A tag line is a line that, trimmed, begins with "[" and ends
+                // with "]". Dashes are mapped on the tag lines only: mapping
+                // never changes the brackets, a colon or white space, so it
+                // cannot change which lines are tag lines.
+                qint64 lineStart = at;
+                while (lineStart > 0 && !isLineEnd(section.at(lineStart - 1))
+                    && section.at(lineStart - 1).isSpace())
+                    --lineStart;
+                qint64 lineEnd = at + 1;
+                while (lineEnd < section.size() && !isLineEnd(section.at(lineEnd)))
+                    ++lineEnd;
+                nextLine = lineEnd;
+                if (lineStart > 0 && !isLineEnd(section.at(lineStart - 1)))
+                    continue;
+                const QStringView line = section.mid(at, lineEnd - at).trimmed();
+                if (!line.endsWith(u']'))
+                    continue;
+                if (line.contains(u':')) {
+                    result.tagProblem =
+                        QStringLiteral("MiniMax dodizo contain metadata or unsupported "
+                                       "bracket content inside the Dodizo section.");
+                    checkingLines = false;
+                } else if (!isMiniMaxSectionTag(line)) {
+                    result.tagProblem =
+                        QStringLiteral("MiniMax dodizo contain an unsupported section tag: ")
+                        + NormalizeSectionTagText(line.toString());
+                    checkingLines = false;
+                }
             }
         }
     }
 
-    if (longAsteriskRun) {
+    if (request.countMarks) {
+        // A pair of asterisks is one marker, stepped over whole: while no
+        // three stand in a row, the markers are the places where an
+        // asterisk follows another.
+        result.marks.openingBrackets = totals.opening;
+        result.marks.closingBrackets = totals.closing;
+        result.marks.doubleAsterisks = totals.asteriskPairs;
+    }
+    if (request.countMarks && totals.asteriskTriple) {
         // Three or more asterisks in a row: walk from one to the next,
         // stepping over each pair whole, so that three count once.
         result.marks.doubleAsterisks = 0;
@@ -308,6 +352,8 @@ ScanResult scanResponse(QStringView text, QStringView section, const ScanRequest
         }
     }
 
+    if (tagsOnBrackets)
+        result.tagCounts = QList<qint64>(tagCounts.cbegin(), tagCounts.cend());
     if (!tags.isEmpty() && !tagsOnBrackets) {
         const QString mapped = NormalizeSectionTagText(section.toString());
         for (qsizetype i = 0; i < tags.size(); ++i)

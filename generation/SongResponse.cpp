@@ -2,6 +2,7 @@
 
 #include "generation/SongLayout.h"
 #include "generation/SongPrompts.h"
+#include "generation/TextMarks.h"
 #include "platform/Text.h"
 
 #include <QStringList>
@@ -189,18 +190,18 @@ qint64 Layout::RepeatedStartFinder::find(qint64 from, qint64 to)
     // right before one, each of the three lines is tested there. No marker
     // holds a CR LF after its first four characters, so occurrences of a
     // marker never overlap and each place counts for each marker.
-    static const QString blankLine = Text::EndOfLine + Text::EndOfLine;
     static const QString lineStarts[] = {
         QStringLiteral("[Natural Voices:True]"),
         QStringLiteral("[Key:"),
         QStringLiteral("[Intro]"),
     };
-    const QStringView piece = m_section.left(to);
-    for (qint64 bracket = piece.indexOf(u'[', from); bracket >= 0;
-         bracket = piece.indexOf(u'[', bracket + 1)) {
-        const qint64 at = bracket - blankLine.size();
-        if (at < 0 || m_section.mid(at, blankLine.size()) != blankLine)
-            continue;
+    const char16_t *data = m_section.utf16();
+    qint64 cut = -1;
+    Layout::forEachOpeningBracket(data, from, to, [&](qint64 bracket) {
+        const qint64 at = bracket - 4;
+        if (at < 0 || data[at] != u'\r' || data[at + 1] != u'\n' || data[at + 2] != u'\r'
+            || data[at + 3] != u'\n')
+            return true;
         const QStringView line = m_section.mid(bracket);
         // Most blank lines open a section tag that is none of the three:
         // the letter after the bracket tells (a letter outside ASCII may
@@ -208,17 +209,19 @@ qint64 Layout::RepeatedStartFinder::find(qint64 from, qint64 to)
         const char16_t after = line.size() > 1 ? line.at(1).unicode() : 0;
         const char16_t lower = after >= u'A' && after <= u'Z' ? char16_t(after + 32) : after;
         if (lower < 0x80 && lower != u'n' && lower != u'k' && lower != u'i')
-            continue;
+            return true;
         for (int i = 0; i < 3; ++i) {
             if (!line.startsWith(lineStarts[i], Qt::CaseInsensitive) || ++m_seen[i] < 2)
                 continue;
             // The first second occurrence is the earliest cut. Cut after the
             // first CR LF: the kept text ends with the line before the blank
             // line, which the rebuild then trims away.
-            return at + Text::EndOfLine.size();
+            cut = at + Text::EndOfLine.size();
+            return false;
         }
-    }
-    return -1;
+        return true;
+    });
+    return cut;
 }
 
 qint64 FindSecondDodizoStart(const QString &dodizoSection)
