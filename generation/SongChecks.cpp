@@ -271,8 +271,10 @@ ScanResult scanResponse(QStringView text, QStringView section, const ScanRequest
         const qint64 firstGroup = (from - block) / Layout::MarkGroupSize;
         const qint64 endGroup = (to - block + Layout::MarkGroupSize - 1) / Layout::MarkGroupSize;
         for (qint64 g = firstGroup; g < endGroup; ++g) {
-            const qint64 groupStart = block + g * Layout::MarkGroupSize;
             quint64 bits = groups[g].opening;
+            if (bits == 0)
+                continue;
+            const qint64 groupStart = block + g * Layout::MarkGroupSize;
             // Only the brackets of the section count.
             if (groupStart < from)
                 bits &= ~quint64(0) << (from - groupStart);

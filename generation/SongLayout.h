@@ -12,11 +12,11 @@ namespace SongText::Layout {
 
 // The dodizo section as a view into text, trimmed; empty when the text has
 // no divider or nothing follows it.
-QStringView dodizoSection(const QString &text);
+QStringView dodizoSection(QStringView text);
 
 // The metadata block as a view into text, trimmed; empty when the text has
 // no divider.
-QStringView metadataBlock(const QString &text);
+QStringView metadataBlock(QStringView text);
 
 // MetadataLineValue for each of labels, read in one walk over the lines of
 // text; the values come in the order of the labels.

@@ -14,12 +14,37 @@ namespace {
 const QString Heading = QStringLiteral("Dodizo");
 const QString Divider = QStringLiteral("======");
 
-qint64 skipWhiteSpace(const QString &text, qint64 from)
+qint64 skipWhiteSpace(QStringView text, qint64 from)
 {
     const qint64 size = text.size();
     while (from < size && text.at(from).isSpace())
         ++from;
     return from;
+}
+
+qint64 dividerIndex(QStringView view)
+{
+    // Equals signs are rare in a song and found at memory speed, while a
+    // search for the word ignoring case goes character by character: each
+    // divider is found first and the heading looked for before it. The
+    // first divider with its heading belongs to the first such heading.
+    for (qint64 at = view.indexOf(u'='); at >= 0; at = view.indexOf(u'=', at + 1)) {
+        if (!view.mid(at).startsWith(Divider))
+            continue;
+        qint64 before = at;
+        while (before > 0 && view.at(before - 1).isSpace())
+            --before;
+        const qint64 heading = before - Heading.size();
+        if (heading >= 0
+            && view.mid(heading, Heading.size()).compare(Heading, Qt::CaseInsensitive) == 0)
+            return heading;
+    }
+    return -1;
+}
+
+qint64 dividerEndIndex(QStringView text, qint64 headingIndex)
+{
+    return skipWhiteSpace(text, headingIndex + Heading.size()) + Divider.size();
 }
 
 bool isBlank(const QString &text)
@@ -59,47 +84,31 @@ void appendUntilRepeatedStart(QString &result, QStringView section)
 
 qint64 DodizoDividerIndex(const QString &text)
 {
-    // Equals signs are rare in a song and found at memory speed, while a
-    // search for the word ignoring case goes character by character: each
-    // divider is found first and the heading looked for before it. The
-    // first divider with its heading belongs to the first such heading.
-    const QStringView view(text);
-    for (qint64 at = view.indexOf(u'='); at >= 0; at = view.indexOf(u'=', at + 1)) {
-        if (!view.mid(at).startsWith(Divider))
-            continue;
-        qint64 before = at;
-        while (before > 0 && view.at(before - 1).isSpace())
-            --before;
-        const qint64 heading = before - Heading.size();
-        if (heading >= 0
-            && view.mid(heading, Heading.size()).compare(Heading, Qt::CaseInsensitive) == 0)
-            return heading;
-    }
-    return -1;
+    return dividerIndex(text);
 }
 
 qint64 DodizoDividerEndIndex(const QString &text, qint64 headingIndex)
 {
-    return skipWhiteSpace(text, headingIndex + Heading.size()) + Divider.size();
+    return dividerEndIndex(text, headingIndex);
 }
 
-QStringView Layout::metadataBlock(const QString &text)
+QStringView Layout::metadataBlock(QStringView text)
 {
-    const qint64 heading = DodizoDividerIndex(text);
+    const qint64 heading = dividerIndex(text);
     if (heading < 0)
         return QStringView();
-    return QStringView(text).left(heading).trimmed();
+    return text.left(heading).trimmed();
 }
 
-QStringView Layout::dodizoSection(const QString &text)
+QStringView Layout::dodizoSection(QStringView text)
 {
-    const qint64 heading = DodizoDividerIndex(text);
+    const qint64 heading = dividerIndex(text);
     if (heading < 0)
         return QStringView();
-    const qint64 end = DodizoDividerEndIndex(text, heading);
+    const qint64 end = dividerEndIndex(text, heading);
     if (end >= text.size())
         return QStringView();
-    return QStringView(text).mid(end).trimmed();
+    return text.mid(end).trimmed();
 }
 
 QString ExtractMetadataBlock(const QString &text)
@@ -231,13 +240,18 @@ qint64 FindSecondDodizoStart(const QString &dodizoSection)
 
 QString NormalizeFormattedResponse(const QString &text, GenerationMode mode)
 {
-    const QString trimmed = Text::trim(text);
+    // Trimmed as a view: a reply that ends with a line break is copied once,
+    // into the rebuild, rather than trimmed into a copy first.
+    const QStringView trimmed = QStringView(text).trimmed();
     if (trimmed.isEmpty())
         return QString();
+    const auto trimmedText = [&text, trimmed] {
+        return trimmed.size() == text.size() ? text : trimmed.toString();
+    };
     const QStringView metadata = Layout::metadataBlock(trimmed);
     const QStringView dodizo = Layout::dodizoSection(trimmed);
     if (metadata.isEmpty() || dodizo.isEmpty())
-        return trimmed;
+        return trimmedText();
 
     enum class Written {
         WhenSet, // only when the reply gave the label a value
@@ -310,10 +324,9 @@ QString NormalizeFormattedResponse(const QString &text, GenerationMode mode)
     // A text rebuilt before, with a chunk merged after its dodizo, is its
     // own rebuild unless the chunk repeats the start: it is given back as
     // it is, without a copy of megabytes.
-    if (dodizo.utf16() == QStringView(trimmed).utf16() + result.size()
-        && QStringView(trimmed).startsWith(result)
+    if (dodizo.utf16() == trimmed.utf16() + result.size() && trimmed.startsWith(result)
         && Layout::RepeatedStartFinder(dodizo).find(0, dodizo.size()) < 0)
-        return trimmed;
+        return trimmedText();
     appendUntilRepeatedStart(result, dodizo);
     return result;
 }
