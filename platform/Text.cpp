@@ -8,23 +8,42 @@
 
 namespace Text {
 
-QString normalizeLineEnds(const QString &text)
+namespace {
+
+bool isSeparator(char16_t c)
 {
+    return c == 0x2028 || c == 0x2029 || c == 0xFDD0 || c == 0xFDD1;
+}
+
+// One loop for both break sets, so each set's test stays inline in it.
+template<LineBreaks Breaks>
+QString normalizeLineEndsWith(const QString &text, qsizetype from)
+{
+    // Everything from the first character after CR up to the line separator
+    // is an ordinary character: most of any text.
+    const auto mayBreak = [](char16_t c) {
+        return c <= u'\r' || (Breaks == LineBreaks::CrLfAndSeparators && c >= 0x2028);
+    };
+    const auto isBreak = [](char16_t c) {
+        return c == u'\r' || c == u'\n'
+            || (Breaks == LineBreaks::CrLfAndSeparators && isSeparator(c));
+    };
+
     // Lines are copied whole, and a text whose line ends are all CR LF
     // already comes back shared, without a copy.
     const char16_t *data = QStringView(text).utf16();
     const qsizetype size = text.size();
-    qsizetype i = 0;
+    qsizetype i = from;
     for (; i < size; ++i) {
         const char16_t c = data[i];
-        if (c > u'\r')
+        if (!mayBreak(c))
             continue;
         if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
             ++i;
-        else if (c == u'\r' || c == u'\n')
+        else if (isBreak(c))
             break;
     }
-    if (i == size)
+    if (i >= size)
         return text;
 
     QString result;
@@ -32,7 +51,7 @@ QString normalizeLineEnds(const QString &text)
     qsizetype start = 0;
     for (; i < size; ++i) {
         const char16_t c = data[i];
-        if (c > u'\r' || (c != u'\r' && c != u'\n'))
+        if (!mayBreak(c) || !isBreak(c))
             continue;
         result.append(QStringView(data + start, i - start));
         result.append(EndOfLine);
@@ -42,6 +61,15 @@ QString normalizeLineEnds(const QString &text)
     }
     result.append(QStringView(data + start, size - start));
     return result;
+}
+
+} // namespace
+
+QString normalizeLineEnds(const QString &text, LineBreaks breaks, qsizetype from)
+{
+    if (breaks == LineBreaks::CrLfAndSeparators)
+        return normalizeLineEndsWith<LineBreaks::CrLfAndSeparators>(text, from);
+    return normalizeLineEndsWith<LineBreaks::CrLf>(text, from);
 }
 
 QStringList splitLines(const QString &text)

@@ -11,8 +11,20 @@ namespace Text {
 // Lines the program writes or joins end in CR LF, whatever the host system.
 inline const QString EndOfLine = QStringLiteral("\r\n");
 
-// Converts every line end (CR LF, lone CR, lone LF) to CR LF.
-QString normalizeLineEnds(const QString &text);
+// The characters a text conversion takes for a line break.
+enum class LineBreaks {
+    // CR LF, a lone CR and a lone LF.
+    CrLf,
+    // Those, and the characters Qt's text document also turns into a break:
+    // the line and paragraph separators and the two frame marks.
+    CrLfAndSeparators,
+};
+
+// Converts every line break to CR LF. A text whose breaks are all CR LF
+// already comes back shared, without a copy; the characters before from are
+// known to need no change.
+QString normalizeLineEnds(
+    const QString &text, LineBreaks breaks = LineBreaks::CrLf, qsizetype from = 0);
 
 // Splits a text into lines after normalising its line ends. An empty text
 // gives one empty line, as splitting on a separator does.

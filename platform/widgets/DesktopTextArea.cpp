@@ -24,60 +24,6 @@ constexpr qsizetype ImmediateSize = 16 * 1024;
 constexpr qsizetype SliceSize = 16 * 1024;
 constexpr qint64 TurnBudgetMs = 8;
 
-bool mayBreakLine(char16_t c)
-{
-    // Everything from the first character after CR up to the line
-    // separator is an ordinary character: most of any text.
-    return c <= u'\r' || c >= 0x2028;
-}
-
-// Characters that Qt's document turns into a line break besides CR and LF:
-// the paragraph separator and the two frame marks become a paragraph, the
-// line separator a break inside one.
-bool isSeparator(char16_t c)
-{
-    return c == 0x2028 || c == 0x2029 || c == 0xFDD0 || c == 0xFDD1;
-}
-
-// The text as Text() gives it back once the document holds it: every line
-// break as CR LF. A text that already has CR LF alone comes back shared,
-// without a copy. The characters before from are known to need no change.
-QString readBackForm(const QString &text, qsizetype from)
-{
-    const char16_t *data = QStringView(text).utf16();
-    const qsizetype size = text.size();
-    qsizetype i = from;
-    for (; i < size; ++i) {
-        const char16_t c = data[i];
-        if (!mayBreakLine(c))
-            continue;
-        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n') {
-            ++i;
-            continue;
-        }
-        if (c == u'\r' || c == u'\n' || isSeparator(c))
-            break;
-    }
-    if (i == size)
-        return text;
-
-    QString result;
-    result.reserve(size + size / 16);
-    qsizetype start = 0;
-    for (; i < size; ++i) {
-        const char16_t c = data[i];
-        if (!mayBreakLine(c) || !(c == u'\r' || c == u'\n' || isSeparator(c)))
-            continue;
-        result.append(QStringView(data + start, i - start));
-        result.append(Text::EndOfLine);
-        if (c == u'\r' && i + 1 < size && data[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
-    }
-    result.append(QStringView(data + start, size - start));
-    return result;
-}
-
 // How many characters a and b share at their start.
 qsizetype sharedStart(QStringView a, QStringView b)
 {
@@ -173,7 +119,10 @@ void DesktopTextArea::replaceAfterSharedStart(const QString &text)
     // A CR without its LF must be seen as the lone CR it is.
     if (shared > 0 && text.at(shared - 1) == u'\r')
         --shared;
-    const QString shown = readBackForm(text, shared);
+    // The text as Text() gives it back once the document holds it: every
+    // break the document makes, as CR LF.
+    const QString shown =
+        Text::normalizeLineEnds(text, Text::LineBreaks::CrLfAndSeparators, shared);
     // Only a text with nothing but CR LF line ends is the same in both
     // forms, so that positions in one are positions in the other.
     const bool sameForms = shown.size() == text.size();
