@@ -28,7 +28,8 @@ struct JSONItem::Node {
     // A string's JSON form, made the first time it is written. A scalar
     // never changes, and a conversation is sent again with every request:
     // its long messages are escaped once, not once per request.
-    mutable QString written;
+    // Empty until then: a written string holds at least its quotes.
+    mutable std::string written;
 };
 
 namespace {
@@ -310,56 +311,53 @@ void writeString(std::string &out, const std::string &utf8)
     out += '"';
 }
 
-void writeNode(QString &out, const JSONItem::Node &node)
+void writeNode(QByteArray &out, const JSONItem::Node &node)
 {
     switch (node.type) {
     case JSONItem::Type::Object: {
-        out += u'{';
+        out += '{';
         bool first = true;
         for (const auto &member : node.members) {
             if (!first)
-                out += u',';
+                out += ',';
             first = false;
             std::string name;
             writeString(name, member.first.toStdString());
-            out += QString::fromStdString(name);
-            out += u':';
+            out.append(name.data(), qsizetype(name.size()));
+            out += ':';
             writeNode(out, *member.second);
         }
-        out += u'}';
+        out += '}';
         return;
     }
     case JSONItem::Type::Array: {
-        out += u'[';
+        out += '[';
         bool first = true;
         for (const auto &element : node.elements) {
             if (!first)
-                out += u',';
+                out += ',';
             first = false;
             writeNode(out, *element);
         }
-        out += u']';
+        out += ']';
         return;
     }
     case JSONItem::Type::Number: {
         std::string number;
         writeDouble(number, node.scalar.get<double>());
-        out += QLatin1String(number.data(), qsizetype(number.size()));
+        out.append(number.data(), qsizetype(number.size()));
         return;
     }
     case JSONItem::Type::String:
-        if (node.written.isNull()) {
-            std::string text;
-            writeString(text, node.scalar.get_ref<const std::string &>());
-            node.written = QString::fromStdString(text);
-        }
-        out += node.written;
+        if (node.written.empty())
+            writeString(node.written, node.scalar.get_ref<const std::string &>());
+        out.append(node.written.data(), qsizetype(node.written.size()));
         return;
     case JSONItem::Type::Null:
     case JSONItem::Type::Boolean:
     case JSONItem::Type::Integer: {
         const std::string text = node.scalar.dump();
-        out += QLatin1String(text.data(), qsizetype(text.size()));
+        out.append(text.data(), qsizetype(text.size()));
         return;
     }
     }
@@ -376,8 +374,8 @@ size_t writtenSizeEstimate(const JSONItem::Node &node)
     for (const auto &element : node.elements)
         size += writtenSizeEstimate(*element);
     if (node.type == JSONItem::Type::String)
-        size += node.written.isNull() ? node.scalar.get_ref<const std::string &>().size()
-                                      : size_t(node.written.size());
+        size += node.written.empty() ? node.scalar.get_ref<const std::string &>().size()
+                                     : node.written.size();
     return size;
 }
 
@@ -691,7 +689,12 @@ bool JSONItem::BooleanValue() const
 
 QString JSONItem::ToString() const
 {
-    QString out;
+    return QString::fromUtf8(ToUtf8());
+}
+
+QByteArray JSONItem::ToUtf8() const
+{
+    QByteArray out;
     out.reserve(qsizetype(writtenSizeEstimate(*m_node)));
     writeNode(out, *m_node);
     return out;

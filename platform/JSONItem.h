@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -99,6 +100,9 @@ public:
 
     // Compact JSON text.
     QString ToString() const;
+    // The same text in UTF-8, written straight to bytes: a request body of
+    // megabytes need not pass through UTF-16 first.
+    QByteArray ToUtf8() const;
 
     struct Node;
 

@@ -163,7 +163,12 @@ void URLConnection::ClearRequestHeaders()
 
 void URLConnection::SetRequestContent(const QString &content, const QString &mimeType)
 {
-    m_content = content.toUtf8();
+    SetRequestBytes(content.toUtf8(), mimeType);
+}
+
+void URLConnection::SetRequestBytes(const QByteArray &content, const QString &mimeType)
+{
+    m_content = content;
     m_hasContent = true;
     RequestHeader(QStringLiteral("Content-Type"), mimeType);
 }

@@ -57,6 +57,8 @@ public:
     // The body of the next request, sent as UTF-8 with mimeType as its
     // Content-Type. It is used by one Send only.
     void SetRequestContent(const QString &content, const QString &mimeType);
+    // The same with a body already in UTF-8.
+    void SetRequestBytes(const QByteArray &content, const QString &mimeType);
 
     // A response body larger than this is refused as it arrives: the
     // connection is closed and Event_Error reports it. A body that large

@@ -87,7 +87,7 @@ void GroqAPI::AddMessage(const QString &role, const QString &content)
     pMessages.Add(ClientCore::newMessage(role, content));
 }
 
-QString GroqAPI::ConstructRequestBody()
+JSONItem GroqAPI::requestBody() const
 {
     JSONItem body;
     body.SetValue(QStringLiteral("messages"), pMessages);
@@ -98,7 +98,7 @@ QString GroqAPI::ConstructRequestBody()
     if (!Text::trim(m_reasoningEffort).isEmpty())
         body.SetValue(QStringLiteral("reasoning_effort"), m_reasoningEffort);
     body.SetValue(QStringLiteral("stop"), m_stop);
-    return body.ToString();
+    return body;
 }
 
 void GroqAPI::setHeaders()
@@ -111,9 +111,11 @@ void GroqAPI::setHeaders()
 
 void GroqAPI::SendChatCompletionRequest()
 {
-    const QString body = ConstructRequestBody();
+    // Written straight to UTF-8: the conversation is sent whole with every
+    // request, megabytes once a song grows long.
+    const QByteArray body = requestBody().ToUtf8();
     setHeaders();
-    SetRequestContent(body, QStringLiteral("application/json"));
+    SetRequestBytes(body, QStringLiteral("application/json"));
     Send(QStringLiteral("POST"), m_baseURL + QStringLiteral("/openai/v1/chat/completions"),
         TimeoutSeconds);
 }

@@ -79,7 +79,7 @@ protected:
 
 private:
     void CheckContextWindowUsage(qint64 tokens);
-    QString ConstructRequestBody();
+    JSONItem requestBody() const;
     void setHeaders();
 
     QString m_apiKey;

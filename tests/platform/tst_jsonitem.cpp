@@ -114,6 +114,9 @@ void JSONItemTest::toString_stringsAsTheJsonLibraryWritesThem()
     list.Add(object.Value(QStringLiteral("s")));
     QCOMPARE(
         list.ToString(), QString::fromStdString("[{\"s\":" + expected + "}," + expected + "]"));
+    // A request body goes out as these bytes, written without a detour.
+    QCOMPARE(
+        list.ToUtf8(), QByteArray::fromStdString("[{\"s\":" + expected + "}," + expected + "]"));
 }
 
 void JSONItemTest::parse_roundTripsKeepingOrderAndText_data()
