@@ -9,6 +9,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -265,12 +266,36 @@ void writeDouble(std::string &out, double value)
 // megabytes cost the UI thread tens of milliseconds. Every stored string
 // is well-formed UTF-8: it comes from a QString or from the parser, which
 // both guarantee it.
+// Whether any of the eight bytes at data is a control character, a quote
+// or a backslash. Each test is exact for the eight bytes as a whole: a
+// byte below n, or a zero byte after an exclusive or, sets the top bit of
+// some byte of the result, and no other byte does.
+bool needsEscape(const char *data)
+{
+    constexpr quint64 Ones = 0x0101010101010101;
+    constexpr quint64 Highs = 0x8080808080808080;
+    quint64 bytes;
+    std::memcpy(&bytes, data, sizeof(bytes));
+    const auto anyBelow = [](quint64 v, quint64 n) {
+        return (v - Ones * n) & ~v & Highs;
+    };
+    return (anyBelow(bytes, 0x20) | anyBelow(bytes ^ (Ones * '"'), 1)
+               | anyBelow(bytes ^ (Ones * '\\'), 1))
+        != 0;
+}
+
 void writeString(std::string &out, const std::string &utf8)
 {
     out.reserve(out.size() + utf8.size() + 2);
     out += '"';
     size_t start = 0;
-    for (size_t i = 0; i < utf8.size(); ++i) {
+    const size_t size = utf8.size();
+    for (size_t i = 0; i < size; ++i) {
+        // Eight bytes at a time while none of them needs an escape.
+        while (i + 8 <= size && !needsEscape(utf8.data() + i))
+            i += 8;
+        if (i >= size)
+            break;
         const auto c = static_cast<unsigned char>(utf8[i]);
         if (c >= 0x20 && c != '"' && c != '\\')
             continue;

@@ -92,6 +92,15 @@ void JSONItemTest::toString_stringsAsTheJsonLibraryWritesThem_data()
         controls += QChar(c);
     QTest::newRow("plain") << QStringLiteral("Carry me home");
     QTest::newRow("every control character") << QStringLiteral("a") + controls + u'b';
+    // Each character that needs an escape alone in long plain runs, at
+    // every place within eight bytes.
+    QString alone;
+    const QString escaped = controls + QStringLiteral("\"\\");
+    for (qsizetype i = 0; i < escaped.size(); ++i) {
+        for (qsizetype place = 0; place < 8; ++place)
+            alone += QString(8 + place, u'x') + escaped.at(i);
+    }
+    QTest::newRow("escaped characters alone in plain runs") << alone + QString(16, u'x');
     QTest::newRow("quotes, backslashes, slash, delete") << QStringLiteral("\"q\" \\ / \x7f");
     QTest::newRow("two, three and four bytes") << QStringLiteral("\u00e4 \u2014 \U0001F3B5");
     QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("x");
