@@ -108,6 +108,20 @@ void DesktopTextArea::SetText(const QString &text)
     Event::guarded("DesktopTextArea.TextChanged", [this] { Event::raise(TextChanged, this); });
 }
 
+void DesktopTextArea::AddText(const QString &text)
+{
+    insertPendingRest();
+    QTextCursor cursor(document());
+    cursor.movePosition(QTextCursor::End);
+    // An edit block of its own keeps the text from merging with what was
+    // typed just before into a single undo step.
+    cursor.beginEditBlock();
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    // Also scrolls the caret into view.
+    setTextCursor(cursor);
+}
+
 void DesktopTextArea::replaceAfterSharedStart(const QString &text)
 {
     m_pendingTimer->stop();

@@ -29,6 +29,10 @@ public:
 
     QString Text() const;
     void SetText(const QString &text);
+    // Appends text at the end as one edit, as if typed there: the caret
+    // stands after it, the view scrolls to it, and one undo takes it back
+    // while what came before stays as it was, undo history included.
+    void AddText(const QString &text);
     QString Hint() const { return placeholderText(); }
     void SetHint(const QString &hint) { setPlaceholderText(hint); }
 

@@ -288,7 +288,7 @@ private slots:
         picker->popRockMetal()->SetSelectedRowIndex(5);
         press(picker->btnUseRockMetal());
         type(picker->txtGenre(), QStringLiteral(" typed"));
-        QCOMPARE(picker->txtGenre()->Text(), QStringLiteral(" typedFolk, Glam Metal"));
+        QCOMPARE(picker->txtGenre()->Text(), QStringLiteral("Folk, Glam Metal typed"));
 
         press(picker->btnCancel());
 

@@ -11,7 +11,10 @@
 #include "ui/pickers/winMood.h"
 
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
 
 // The mood picker driven through the real main window, as a user would:
 // the "•••" button beside the mood field, the Use buttons, SAVE, CANCEL and
@@ -220,6 +223,91 @@ private slots:
             QStringLiteral("High Energy, Eerie, Playful, Lo-fi, Heroic, Futuristic, High Energy"));
     }
 
+    void use_thenTyping_goesOnAfterTheRow_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typedFirst");
+        QTest::addColumn<int>("anchor");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("expected");
+        const QString none;
+        QTest::newRow("empty area") << none << none << 0 << 0 << "High EnergyY";
+        QTest::newRow("typed before") << none << "X" << 1 << 1 << "X, High EnergyY";
+        QTest::newRow("caret at the start") << "Dark" << none << 0 << 0 << "Dark, High EnergyY";
+        // Typing after Use must not replace what was selected before it.
+        QTest::newRow("selection inside")
+            << "Dark, Eerie" << none << 1 << 3 << "Dark, Eerie, High EnergyY";
+    }
+
+    void use_thenTyping_goesOnAfterTheRow()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typedFirst);
+        QFETCH(int, anchor);
+        QFETCH(int, caret);
+        QFETCH(QString, expected);
+        window->txtMood()->SetText(field);
+        winMood *picker = pressMoodButton();
+        QVERIFY(picker);
+        DesktopTextArea *area = picker->txtMood();
+        type(area, typedFirst);
+        QTextCursor cursor = area->textCursor();
+        cursor.setPosition(anchor);
+        cursor.setPosition(caret, QTextCursor::KeepAnchor);
+        area->setTextCursor(cursor);
+
+        WindowFixture::press(picker->btnUseighEnergyIntense());
+        type(area, QStringLiteral("Y"));
+
+        QCOMPARE(area->Text(), expected);
+    }
+
+    void undo_afterUse_takesBackOneRowAtATime()
+    {
+        window->txtMood()->SetText(QStringLiteral("Sparse"));
+        winMood *picker = pressMoodButton();
+        QVERIFY(picker);
+        DesktopTextArea *area = picker->txtMood();
+        area->moveCursor(QTextCursor::End);
+        type(area, QStringLiteral(" typed"));
+        WindowFixture::press(picker->btnUseighEnergyIntense());
+        picker->popDarkAndSerious()->SetSelectedRowIndex(8);
+        WindowFixture::press(picker->btnUseDarkAndSerious());
+        QCOMPARE(area->Text(), QStringLiteral("Sparse typed, High Energy, Eerie"));
+
+        const QStringList afterEachUndo = {QStringLiteral("Sparse typed, High Energy"),
+            QStringLiteral("Sparse typed"), QStringLiteral("Sparse"),
+            // What the picker opened with is not an edit to take back.
+            QStringLiteral("Sparse")};
+        for (const QString &text : afterEachUndo) {
+            QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(area->Text(), text);
+        }
+        QTest::keyClick(area, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(area->Text(), QStringLiteral("Sparse typed"));
+    }
+
+    void use_inALongText_bringsTheAppendedRowIntoView()
+    {
+        QStringList lines;
+        for (int line = 1; line <= 40; ++line)
+            lines << QStringLiteral("Mood line %1").arg(line);
+        window->txtMood()->SetText(lines.join(QStringLiteral("\r\n")));
+        winMood *picker = pressMoodButton();
+        QVERIFY(picker);
+        DesktopTextArea *area = picker->txtMood();
+        QScrollBar *scroll = area->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        scroll->setValue(0);
+
+        WindowFixture::press(picker->btnUseighEnergyIntense());
+
+        QVERIFY(scroll->value() > 0);
+        QVERIFY(area->viewport()->rect().contains(area->cursorRect()));
+        const QTextBlock shown = area->cursorForPosition(area->cursorRect().center()).block();
+        QCOMPARE(shown.text(), QStringLiteral("Mood line 40, High Energy"));
+    }
+
     void cancel_discardsEditsAndTheNextPickerStartsAfresh()
     {
         window->txtMood()->SetText(QStringLiteral("Sparse"));
@@ -228,7 +316,7 @@ private slots:
         picker->popCharacterDriven()->SetSelectedRowIndex(7);
         WindowFixture::press(picker->btnUseCharacterDriven());
         type(picker->txtMood(), QStringLiteral(" typed"));
-        QCOMPARE(picker->txtMood()->Text(), QStringLiteral(" typedSparse, Snarky"));
+        QCOMPARE(picker->txtMood()->Text(), QStringLiteral("Sparse, Snarky typed"));
 
         WindowFixture::press(picker->btnCancel());
 

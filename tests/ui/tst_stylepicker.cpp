@@ -246,7 +246,7 @@ private slots:
         WindowFixture::press(picker->btnUseRhythmAndGroove());
         type(picker->txtStyle(), QStringLiteral(" typed"));
         QCOMPARE(
-            picker->txtStyle()->Text(), QStringLiteral(" typedFiddle, Drone, Up-tempo / Fast"));
+            picker->txtStyle()->Text(), QStringLiteral("Fiddle, Drone, Up-tempo / Fast typed"));
         picker->popFantasyAndRPG()->SetSelectedRowIndex(3);
 
         WindowFixture::press(picker->btnCancel());

@@ -211,6 +211,26 @@ private slots:
         QCOMPARE(area.textCursor().position(), 0);
         QVERIFY(!area.textCursor().hasSelection());
     }
+
+    // Text added while a long text goes in belongs after all of it, and is
+    // announced once.
+    void addText_whileTextGoesIn_appendsAfterTheWholeText()
+    {
+        const QString song = lines(40000);
+        DesktopTextArea area;
+        area.SetText(song);
+        QVERIFY(shown(area).size() < song.size());
+        int changes = 0;
+        area.TextChanged = [&](DesktopTextArea *) {
+            ++changes;
+        };
+
+        area.AddText(QStringLiteral(", Rock\r\nend"));
+
+        QCOMPARE(area.Text(), song + QStringLiteral(", Rock\r\nend"));
+        QCOMPARE(shown(area), shownAtOnce(song + QStringLiteral(", Rock\r\nend")));
+        QCOMPARE(changes, 1);
+    }
 };
 
 QTEST_MAIN(TestTextAreaUpdates)

@@ -75,15 +75,14 @@ void PickerWindow::Event_Opening()
     area->SetText(m_shape.openingText ? m_shape.openingText(text) : text);
 }
 
-// The row goes at the end whatever the caret or the selection.
+// The row goes at the end whatever the caret or the selection, as an edit
+// the user can take back, and the caret follows it so that typing goes on
+// after the row.
 void PickerWindow::UseRow(DesktopPopupMenu *popup)
 {
     DesktopTextArea *area = requiredControl(PickerTextArea(), "picker text area");
     const QString row = requiredControl(popup, "category popup")->SelectedRowText();
-    QString text = area->Text();
-    if (!text.isEmpty())
-        text += Separator;
-    area->SetText(text + row);
+    area->AddText(area->Text().isEmpty() ? row : Separator + row);
 }
 
 void PickerWindow::_Layout()
