@@ -2,7 +2,19 @@
 
 #include "platform/Event.h"
 
+#include <QKeyEvent>
 #include <QShortcut>
+
+namespace {
+
+bool isActivationKey(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && modifiers == Qt::NoModifier;
+}
+
+} // namespace
 
 DesktopButton::DesktopButton(QWidget *parent)
     : QPushButton(parent)
@@ -12,6 +24,27 @@ DesktopButton::DesktopButton(QWidget *parent)
     connect(this, &QPushButton::clicked, this, [this] {
         Event::guarded("DesktopButton.Pressed", [this] { Event::raise(Pressed, this); });
     });
+}
+
+// Claiming the key before shortcuts see it keeps the window's default
+// button from answering while this one has the focus.
+bool DesktopButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride
+        && isActivationKey(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QPushButton::event(event);
+}
+
+void DesktopButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!isActivationKey(event)) {
+        QPushButton::keyPressEvent(event);
+        return;
+    }
+    animateClick();
 }
 
 void DesktopButton::SetDefault(bool isDefault)

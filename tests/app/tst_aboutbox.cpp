@@ -236,6 +236,52 @@ private slots:
         QCOMPARE(WindowRegistry::Existing<winLicense>(), nullptr);
     }
 
+    // Return and Enter press the push button that has the focus; OK, the
+    // default, answers them only while no other push button has it.
+    void returnOrEnter_pressesTheFocusedButtonElseOk_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("licenseOpens");
+        const int returnKey = Qt::Key_Return;
+        const int enterKey = Qt::Key_Enter;
+        QTest::newRow("Return on OK") << "Button1" << returnKey << false;
+        QTest::newRow("Return with nothing focused") << "" << returnKey << false;
+        QTest::newRow("Return on License Agreement") << "btnLicense" << returnKey << true;
+        QTest::newRow("Enter on License Agreement") << "btnLicense" << enterKey << true;
+    }
+
+    void returnOrEnter_pressesTheFocusedButtonElseOk()
+    {
+        QFETCH(QString, focused);
+        QFETCH(int, key);
+        QFETCH(bool, licenseOpens);
+        winAbout *about = openAboutBox();
+        QApplication::setActiveWindow(about);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        if (focused.isEmpty()) {
+            QApplication::focusWidget()->clearFocus();
+            QCOMPARE(QApplication::focusWidget(), nullptr);
+            QTest::keyClick(about, Qt::Key(key));
+        } else {
+            // Tab to the button as a user does.
+            for (int tabs = 0; tabs < 5 && QApplication::focusWidget()->objectName() != focused;
+                 ++tabs)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        }
+
+        if (licenseOpens) {
+            QTRY_VERIFY(WindowRegistry::Existing<winLicense>());
+            QVERIFY(WindowRegistry::Existing<winLicense>()->isVisible());
+            QVERIFY(about->isVisible());
+        } else {
+            QTRY_VERIFY(!about->isVisible());
+            QCOMPARE(WindowRegistry::Existing<winLicense>(), nullptr);
+        }
+    }
+
     void link_opensTheMakersPageWhereverItIsPressed()
     {
         winAbout *about = openAboutBox();

@@ -5,6 +5,7 @@
 #include "platform/widgets/DesktopCustomButton.h"
 #include "platform/widgets/DesktopImageViewer.h"
 #include "platform/widgets/DesktopRectangle.h"
+#include "platform/widgets/DesktopTextField.h"
 
 #include <QApplication>
 #include <QTest>
@@ -287,6 +288,63 @@ private slots:
         QTRY_COMPARE(presses, 2 * firstPresses);
         QVERIFY(!second->isDown());
         QCOMPARE(otherPresses, 0);
+    }
+
+    // The focused push button takes Return and Enter itself; the default
+    // one answers them from anywhere else in the window.
+    void pushButton_focused_takesReturnFromTheDefault_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("pressed");
+        const int returnKey = Qt::Key_Return;
+        const int enterKey = Qt::Key_Enter;
+        const int none = Qt::NoModifier;
+        QTest::newRow("field, Return") << "field" << returnKey << none << "default";
+        QTest::newRow("field, Enter") << "field" << enterKey << none << "default";
+        QTest::newRow("default, Return") << "default" << returnKey << none << "default";
+        QTest::newRow("other, Return") << "other" << returnKey << none << "other";
+        QTest::newRow("other, Enter") << "other" << enterKey << none << "other";
+        QTest::newRow("other, Ctrl+Return")
+            << "other" << returnKey << int(Qt::ControlModifier) << QString();
+    }
+
+    void pushButton_focused_takesReturnFromTheDefault()
+    {
+        QFETCH(QString, focused);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, pressed);
+        QWidget window;
+        auto *field = new DesktopTextField(&window);
+        field->setObjectName(QStringLiteral("field"));
+        auto *defaultButton = new DesktopButton(&window);
+        defaultButton->setObjectName(QStringLiteral("default"));
+        defaultButton->move(0, 40);
+        defaultButton->SetDefault(true);
+        auto *other = new DesktopButton(&window);
+        other->setObjectName(QStringLiteral("other"));
+        other->move(0, 80);
+        QStringList presses;
+        for (DesktopButton *button : {defaultButton, other}) {
+            button->Pressed = [&](DesktopButton *sender) {
+                presses << sender->objectName();
+            };
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *target = window.findChild<QWidget *>(focused);
+        target->setFocus();
+        QTRY_VERIFY(target->hasFocus());
+
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+        const QStringList expected = pressed.isEmpty() ? QStringList() : QStringList {pressed};
+        QTRY_COMPARE(presses, expected);
+        // Long enough for a second button's animated click to land too.
+        QTest::qWait(200);
+        QCOMPARE(presses, expected);
     }
 
     void rectangle_drawsBorderAndFill()
