@@ -118,6 +118,17 @@ void SongChecksTest::detectIncompleteResponse_data()
     QTest::newRow("divider before the heading")
         << suno << QStringList {"Dodizo\r\n======", "======\r\nDodizo"}
         << "Missing Dodizo heading or divider.";
+    QTest::newRow("equals runs before the heading")
+        << suno
+        << QStringList {"[Title: Night Ferry]",
+               "Night Ferry\r\n===========\r\n[Title: Night Ferry]",
+               "[Hook: Carry me home across the water]\r\n",
+               "[Hook: Carry me home across the water]\r\n==========\r\n"}
+        << "";
+    QTest::newRow("heading word and equals signs in the track description")
+        << miniMax
+        << QStringList {"A ferry crosses the harbour before dawn.", "Dodizo == a ferry at dawn."}
+        << "";
 
     // Metadata block.
     QTest::newRow("time signature unclosed")
@@ -441,6 +452,11 @@ void SongChecksTest::validateMetadataBlock_data()
             first + 1 < messages.size() ? qPrintable(messages.at(first)) : "all pass")
             << GenerationMode::MiniMax << block.join(QStringLiteral("\r\n")) << messages.at(first);
     }
+    QTest::newRow("equals runs before the heading")
+        << GenerationMode::MiniMax
+        << "Night Ferry\r\n===========\r\n[Min Lines Per Verse: 4]\r\n[Album Art Prompt: x]\r\n"
+           "[Hook: y]\r\n==========\r\nDodizo\r\n======"
+        << "";
     QTest::newRow("minimal passing block")
         << GenerationMode::MiniMax
         << "[Min Lines Per Verse: 4]\r\n[Album Art Prompt: x]\r\n[Hook: y]\r\nDodizo\r\n======"

@@ -40,6 +40,8 @@ void SongChunksTest::chunkTests_data()
     QTest::newRow("Name line is no marker") << "[Name: Penwright]\r\nLa" << false << false;
     QTest::newRow("heading and divider") << "Dodizo\r\n======\r\nLa" << true << true;
     QTest::newRow("colon after the heading") << "Dodizo:\r\n======\r\nLa" << false << false;
+    QTest::newRow("equals runs and a heading word before the pair")
+        << "Dodizo = the song\r\n==========\r\nDodizo\r\n======\r\nLa" << true << true;
     QTest::newRow("natural voices in any case") << "[natural voices:TRUE]\r\nLa" << false << true;
     QTest::newRow("natural voices with a space")
         << "[Natural Voices: True]\r\nLa" << false << false;
@@ -101,6 +103,8 @@ void SongChunksTest::sanitize_data()
                                                           << true << suno << "";
     QTest::newRow("lyrics before the divider are dropped")
         << "La\r\nLo\r\nDodizo\r\n======\r\nLi" << true << suno << "Li";
+    QTest::newRow("equals runs and a heading word before the divider are dropped")
+        << "Dodizo = the song\r\n==========\r\nDodizo\r\n======\r\nLi" << true << miniMax << "Li";
     QTest::newRow("suno: lines before natural voices are dropped")
         << "La\r\nLo\r\n[Natural Voices:True]\r\n[Key: D]" << true << suno
         << "[Natural Voices:True]\r\n[Key: D]";

@@ -85,6 +85,27 @@ void SongResponseTest::divider_data()
         << "";
     QTest::newRow("no heading") << "[Title: A]\r\n======\r\nLa" << qint64(-1) << ""
                                 << "";
+    // Equals signs before the divider are no reason to stop looking: a
+    // model underlines the title, rules off a block or writes an equation.
+    QTest::newRow("underline under the title")
+        << "Night Ferry\r\n===========\r\n[Title: Night Ferry]\r\nDodizo\r\n======\r\nLa"
+        << qint64(48) << "Night Ferry\r\n===========\r\n[Title: Night Ferry]"
+        << "La";
+    QTest::newRow("line of equals signs before the heading")
+        << "[Title: A]\r\n[Hook: h]\r\n==========\r\n\r\nDodizo\r\n======\r\nLa" << qint64(37)
+        << "[Title: A]\r\n[Hook: h]\r\n=========="
+        << "La";
+    QTest::newRow("equals sign in a value")
+        << "[Tempo: 96 = slow]\r\nDodizo\r\n======\r\nLa" << qint64(20) << "[Tempo: 96 = slow]"
+        << "La";
+    QTest::newRow("heading word with a short run before the pair")
+        << "[Track Description: Dodizo == the ferry]\r\nDodizo\r\n======\r\nLa" << qint64(42)
+        << "[Track Description: Dodizo == the ferry]"
+        << "La";
+    QTest::newRow("false heading over a full divider before the pair")
+        << "Dodizo:\r\n======\r\n[Title: A]\r\nDodizo\r\n======\r\nLa" << qint64(29)
+        << "Dodizo:\r\n======\r\n[Title: A]"
+        << "La";
     QTest::newRow("empty") << "" << qint64(-1) << ""
                            << "";
 }
@@ -342,6 +363,15 @@ void SongResponseTest::normalize_data()
                "[Track Description: ]", "", "[Album Art Prompt: ]", "", "[Hook: h]", "", "Dodizo",
                "======", "", "[Natural Voices:True]", "[Key: D]", "", "[Intro]", "La", "",
                "[Natural Voices:True]", "[Key: D]"});
+
+    QTest::newRow("equals runs and a heading word before the divider")
+        << suno
+        << crlf({"Night Ferry", "===========", "[Title: Night Ferry]",
+               "[Track Description: Dodizo == the ferry]", "[Hook: h]", "==========", "", "Dodizo",
+               "======", "", "La"})
+        << crlf({"[Title: Night Ferry]", "[Time Signature: ]", "[Key: ]", "[Vocal Textures: ]", "",
+               "[Track Description: Dodizo == the ferry]", "", "[Album Art Prompt: ]", "",
+               "[Hook: h]", "", "Dodizo", "======", "", "La"});
 }
 
 void SongResponseTest::normalize()
