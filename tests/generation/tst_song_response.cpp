@@ -278,6 +278,15 @@ void SongResponseTest::findSecondDodizoStart_data()
     QTest::newRow("letter that folds to ASCII counts")
         << crlf({"A", "", "[Key: D]", "B", "", QStringLiteral("[\u212Aey: E]"), "C"})
         << crlf({"A", "", "[Key: D]", "B", ""});
+    // Either occurrence may be in another letter case, the repeat also on
+    // the last line, where nothing follows the marker.
+    QTest::newRow("intro in two other cases, the repeat on the last line")
+        << crlf({"A", "", "[INTRO]", "B", "", "[iNTRO]"}) << crlf({"A", "", "[INTRO]", "B", ""});
+    QTest::newRow("key in two other cases, the repeat on the last line")
+        << crlf({"A", "", "[KEY: D]", "B", "", "[kEY: E]"}) << crlf({"A", "", "[KEY: D]", "B", ""});
+    QTest::newRow("natural voices in two other cases, the repeat on the last line")
+        << crlf({"A", "", "[NATURAL VOICES:TRUE]", "B", "", "[nATURAL vOICES:tRUE]"})
+        << crlf({"A", "", "[NATURAL VOICES:TRUE]", "B", ""});
     QTest::newRow("lone LF line ends are never cut")
         << "A\n\n[Intro]\nB\n\n[Intro]\nC" << QString();
     QTest::newRow("CR LF seam in an LF section")
@@ -372,6 +381,13 @@ void SongResponseTest::normalize_data()
         << crlf({"[Title: Night Ferry]", "[Time Signature: ]", "[Key: ]", "[Vocal Textures: ]", "",
                "[Track Description: Dodizo == the ferry]", "", "[Album Art Prompt: ]", "",
                "[Hook: h]", "", "Dodizo", "======", "", "La"});
+    QTest::newRow("repeated start in other case on the last line is cut")
+        << suno
+        << crlf({"[Title: A]", "[Hook: h]", "Dodizo", "======", "", "[Natural Voices:True]", "",
+               "[INTRO]", "La", "", "[iNTRO]"})
+        << crlf({"[Title: A]", "[Time Signature: ]", "[Key: ]", "[Vocal Textures: ]", "",
+               "[Track Description: ]", "", "[Album Art Prompt: ]", "", "[Hook: h]", "", "Dodizo",
+               "======", "", "[Natural Voices:True]", "", "[INTRO]", "La"});
 }
 
 void SongResponseTest::normalize()
