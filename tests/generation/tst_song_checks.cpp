@@ -40,6 +40,9 @@ QString edited(QString text, const QStringList &edits)
     return text;
 }
 
+// The typographic dashes that section tags are read with as "-".
+const char16_t MappedDashes[] = {0x2010, 0x2011, 0x2012, 0x2013, 0x2014, 0x2212};
+
 } // namespace
 
 Q_DECLARE_METATYPE(GenerationMode)
@@ -58,6 +61,8 @@ private slots:
     void validateMetadataBlock();
     void determineMissingSections_data();
     void determineMissingSections();
+    void validateDodizoSectionTags_data();
+    void validateDodizoSectionTags();
     void normalizeSectionTagText_mapsTheSixDashes();
 };
 
@@ -118,6 +123,17 @@ void SongChecksTest::detectIncompleteResponse_data()
     QTest::newRow("divider before the heading")
         << suno << QStringList {"Dodizo\r\n======", "======\r\nDodizo"}
         << "Missing Dodizo heading or divider.";
+    QTest::newRow("equals runs before the heading")
+        << suno
+        << QStringList {"[Title: Night Ferry]",
+               "Night Ferry\r\n===========\r\n[Title: Night Ferry]",
+               "[Hook: Carry me home across the water]\r\n",
+               "[Hook: Carry me home across the water]\r\n==========\r\n"}
+        << "";
+    QTest::newRow("heading word and equals signs in the track description")
+        << miniMax
+        << QStringList {"A ferry crosses the harbour before dawn.", "Dodizo == a ferry at dawn."}
+        << "";
 
     // Metadata block.
     QTest::newRow("time signature unclosed")
@@ -239,6 +255,18 @@ void SongChecksTest::detectIncompleteResponse_data()
         << miniMax
         << QStringList {"[Verse]", "[Intro]\r\n[Verse]", "And here", "[Key: D]\r\nAnd here"}
         << unsupported + "[Intro]";
+    // A tag in another letter case is read the same on the last line,
+    // where nothing follows it, and with a typographic dash.
+    QTest::newRow("minimax chorus in other case on the last line")
+        << miniMax
+        << QStringList {"[Chorus]\r\nCarry me home across the water\r\nCarry me home, the night",
+               "Carry me home across the water\r\nCarry me home, the night",
+               "And here comes the sun", "And here comes the sun\r\n\r\n[cHORUS]"}
+        << "";
+    QTest::newRow("minimax pre-chorus in other case with a dash on the last line")
+        << miniMax
+        << QStringList {"And here comes the sun", "And here comes the sun\r\n\r\n[pRE\u2011cHORUS]"}
+        << "";
     QTest::newRow("minimax unsupported tag wins over missing sections")
         << miniMax << QStringList {"[Verse]", "[Verse 1]", "[Verse]", "[Verse 2]"}
         << unsupported + "[Verse 1]";
@@ -251,6 +279,11 @@ void SongChecksTest::detectIncompleteResponse_data()
         << QStringList {"[Chorus]\r\nCarry me home across the water\r\nCarry me home, the night",
                "Carry me home across the water\r\nCarry me home, the night"}
         << "Missing sections: [Chorus]";
+    QTest::newRow("suno final chorus in other case on the last line")
+        << suno
+        << QStringList {"[Final Chorus]\r\n", "", "And here comes the sun",
+               "And here comes the sun\r\n\r\n[fINAL cHORUS]"}
+        << "";
     QTest::newRow("suno missing sections listed in sequence order")
         << suno << QStringList {"[Final Chorus]", "", "[Intro]", ""}
         << "Missing sections: [Intro], [Final Chorus]";
@@ -441,6 +474,11 @@ void SongChecksTest::validateMetadataBlock_data()
             first + 1 < messages.size() ? qPrintable(messages.at(first)) : "all pass")
             << GenerationMode::MiniMax << block.join(QStringLiteral("\r\n")) << messages.at(first);
     }
+    QTest::newRow("equals runs before the heading")
+        << GenerationMode::MiniMax
+        << "Night Ferry\r\n===========\r\n[Min Lines Per Verse: 4]\r\n[Album Art Prompt: x]\r\n"
+           "[Hook: y]\r\n==========\r\nDodizo\r\n======"
+        << "";
     QTest::newRow("minimal passing block")
         << GenerationMode::MiniMax
         << "[Min Lines Per Verse: 4]\r\n[Album Art Prompt: x]\r\n[Hook: y]\r\nDodizo\r\n======"
@@ -490,6 +528,23 @@ void SongChecksTest::determineMissingSections_data()
     QTest::newRow("surplus makes up for nothing")
         << QStringList {"[Verse]", "[Chorus]"} << "[Verse]\r\n[Verse]\r\n[Verse]"
         << QStringList {"[Chorus]"};
+    // The last tag of a section has nothing after it: fewer characters
+    // remain than the tag is compared in at once.
+    QTest::newRow("other case on the last line")
+        << QStringList {"[Verse 1]", "[Intro]"} << "[Verse 1]\r\nLa\r\n[iNTRO]" << QStringList();
+    QTest::newRow("numbered tag in other case on the last line")
+        << QStringList {"[Intro]", "[Verse 1]"} << "[Intro]\r\nLa\r\n[vERSE 1]" << QStringList();
+    for (const char16_t dash : MappedDashes) {
+        QTest::addRow("mixed case with U+%04X on the last line", unsigned(dash))
+            << QStringList {"[Verse 1]", "[Pre-Chorus]"}
+            << QStringLiteral("[Verse 1]\r\nLa\r\n[pRE") + QChar(dash) + QStringLiteral("cHORUS]")
+            << QStringList();
+    }
+    QTest::newRow("sequence and reply in different cases, with a dash")
+        << QStringList {"[Pre-chorus]", "[Verse]"} << "[PRE\u2013CHORUS]\r\nLa\r\n[VERSE]"
+        << QStringList();
+    QTest::newRow("tags without brackets, mixed case with a dash")
+        << QStringList {"[Pre-Chorus]", "hum"} << "[pRE\u2013cHORUS]\r\nHUM" << QStringList();
 }
 
 void SongChecksTest::determineMissingSections()
@@ -501,6 +556,43 @@ void SongChecksTest::determineMissingSections()
     const QString text = dodizo.isNull() ? QStringLiteral("[Title: A]\r\n[Chorus]")
                                          : "[Title: A]\r\nDodizo\r\n======\r\n" + dodizo;
     QCOMPARE(SongText::DetermineMissingSections(text, sequence), expected);
+}
+
+void SongChecksTest::validateDodizoSectionTags_data()
+{
+    QTest::addColumn<GenerationMode>("mode");
+    QTest::addColumn<QString>("dodizo");
+    QTest::addColumn<QString>("expected");
+
+    const auto miniMax = GenerationMode::MiniMax;
+    const QString unsupported =
+        QStringLiteral("MiniMax dodizo contain an unsupported section tag: ");
+    QTest::newRow("suno passes any bracket line")
+        << GenerationMode::Suno << "[Intro]\r\n[Key: D]\r\nLa"
+        << "";
+    QTest::newRow("minimax tag in other case on the last line") << miniMax << "La\r\n[oUTRO]"
+                                                                << "";
+    QTest::newRow("minimax unsupported tag in other case on the last line")
+        << miniMax << "[Verse]\r\nLa\r\n[iNTRO]" << unsupported + "[iNTRO]";
+    for (const char16_t dash : MappedDashes) {
+        QTest::addRow("minimax mixed case with U+%04X on the last line", unsigned(dash))
+            << miniMax
+            << QStringLiteral("[bUILD") + QChar(dash) + QStringLiteral("uP]\r\nLa\r\n[pRE")
+                + QChar(dash) + QStringLiteral("cHORUS]")
+            << "";
+    }
+    QTest::newRow("minimax letter outside ASCII that lowers to a tag's")
+        << miniMax << QStringLiteral("[Brea\u212A]\r\nLa") << "";
+}
+
+void SongChecksTest::validateDodizoSectionTags()
+{
+    QFETCH(GenerationMode, mode);
+    QFETCH(QString, dodizo);
+    QFETCH(QString, expected);
+    QCOMPARE(
+        SongText::ValidateDodizoSectionTags("[Title: A]\r\nDodizo\r\n======\r\n" + dodizo, mode),
+        expected);
 }
 
 void SongChecksTest::normalizeSectionTagText_mapsTheSixDashes()

@@ -40,7 +40,11 @@ void SongChunksTest::chunkTests_data()
     QTest::newRow("Name line is no marker") << "[Name: Penwright]\r\nLa" << false << false;
     QTest::newRow("heading and divider") << "Dodizo\r\n======\r\nLa" << true << true;
     QTest::newRow("colon after the heading") << "Dodizo:\r\n======\r\nLa" << false << false;
+    QTest::newRow("equals runs and a heading word before the pair")
+        << "Dodizo = the song\r\n==========\r\nDodizo\r\n======\r\nLa" << true << true;
     QTest::newRow("natural voices in any case") << "[natural voices:TRUE]\r\nLa" << false << true;
+    QTest::newRow("natural voices in other case on the last line")
+        << "La\r\n[NATURAL voices:true]" << false << true;
     QTest::newRow("natural voices with a space")
         << "[Natural Voices: True]\r\nLa" << false << false;
     QTest::newRow("suno opening restarted")
@@ -101,9 +105,13 @@ void SongChunksTest::sanitize_data()
                                                           << true << suno << "";
     QTest::newRow("lyrics before the divider are dropped")
         << "La\r\nLo\r\nDodizo\r\n======\r\nLi" << true << suno << "Li";
+    QTest::newRow("equals runs and a heading word before the divider are dropped")
+        << "Dodizo = the song\r\n==========\r\nDodizo\r\n======\r\nLi" << true << miniMax << "Li";
     QTest::newRow("suno: lines before natural voices are dropped")
         << "La\r\nLo\r\n[Natural Voices:True]\r\n[Key: D]" << true << suno
         << "[Natural Voices:True]\r\n[Key: D]";
+    QTest::newRow("suno: natural voices in other case on the last line")
+        << "La\r\nLo\r\n[NATURAL voices:true]" << true << suno << "[NATURAL voices:true]";
     QTest::newRow("minimax keeps lines before natural voices")
         << "La\r\nLo\r\n[Natural Voices:True]\r\n[Key: D]" << true << miniMax
         << "La\r\nLo\r\n[Natural Voices:True]\r\n[Key: D]";

@@ -85,6 +85,27 @@ void SongResponseTest::divider_data()
         << "";
     QTest::newRow("no heading") << "[Title: A]\r\n======\r\nLa" << qint64(-1) << ""
                                 << "";
+    // Equals signs before the divider are no reason to stop looking: a
+    // model underlines the title, rules off a block or writes an equation.
+    QTest::newRow("underline under the title")
+        << "Night Ferry\r\n===========\r\n[Title: Night Ferry]\r\nDodizo\r\n======\r\nLa"
+        << qint64(48) << "Night Ferry\r\n===========\r\n[Title: Night Ferry]"
+        << "La";
+    QTest::newRow("line of equals signs before the heading")
+        << "[Title: A]\r\n[Hook: h]\r\n==========\r\n\r\nDodizo\r\n======\r\nLa" << qint64(37)
+        << "[Title: A]\r\n[Hook: h]\r\n=========="
+        << "La";
+    QTest::newRow("equals sign in a value")
+        << "[Tempo: 96 = slow]\r\nDodizo\r\n======\r\nLa" << qint64(20) << "[Tempo: 96 = slow]"
+        << "La";
+    QTest::newRow("heading word with a short run before the pair")
+        << "[Track Description: Dodizo == the ferry]\r\nDodizo\r\n======\r\nLa" << qint64(42)
+        << "[Track Description: Dodizo == the ferry]"
+        << "La";
+    QTest::newRow("false heading over a full divider before the pair")
+        << "Dodizo:\r\n======\r\n[Title: A]\r\nDodizo\r\n======\r\nLa" << qint64(29)
+        << "Dodizo:\r\n======\r\n[Title: A]"
+        << "La";
     QTest::newRow("empty") << "" << qint64(-1) << ""
                            << "";
 }
@@ -257,6 +278,15 @@ void SongResponseTest::findSecondDodizoStart_data()
     QTest::newRow("letter that folds to ASCII counts")
         << crlf({"A", "", "[Key: D]", "B", "", QStringLiteral("[\u212Aey: E]"), "C"})
         << crlf({"A", "", "[Key: D]", "B", ""});
+    // Either occurrence may be in another letter case, the repeat also on
+    // the last line, where nothing follows the marker.
+    QTest::newRow("intro in two other cases, the repeat on the last line")
+        << crlf({"A", "", "[INTRO]", "B", "", "[iNTRO]"}) << crlf({"A", "", "[INTRO]", "B", ""});
+    QTest::newRow("key in two other cases, the repeat on the last line")
+        << crlf({"A", "", "[KEY: D]", "B", "", "[kEY: E]"}) << crlf({"A", "", "[KEY: D]", "B", ""});
+    QTest::newRow("natural voices in two other cases, the repeat on the last line")
+        << crlf({"A", "", "[NATURAL VOICES:TRUE]", "B", "", "[nATURAL vOICES:tRUE]"})
+        << crlf({"A", "", "[NATURAL VOICES:TRUE]", "B", ""});
     QTest::newRow("lone LF line ends are never cut")
         << "A\n\n[Intro]\nB\n\n[Intro]\nC" << QString();
     QTest::newRow("CR LF seam in an LF section")
@@ -342,6 +372,22 @@ void SongResponseTest::normalize_data()
                "[Track Description: ]", "", "[Album Art Prompt: ]", "", "[Hook: h]", "", "Dodizo",
                "======", "", "[Natural Voices:True]", "[Key: D]", "", "[Intro]", "La", "",
                "[Natural Voices:True]", "[Key: D]"});
+
+    QTest::newRow("equals runs and a heading word before the divider")
+        << suno
+        << crlf({"Night Ferry", "===========", "[Title: Night Ferry]",
+               "[Track Description: Dodizo == the ferry]", "[Hook: h]", "==========", "", "Dodizo",
+               "======", "", "La"})
+        << crlf({"[Title: Night Ferry]", "[Time Signature: ]", "[Key: ]", "[Vocal Textures: ]", "",
+               "[Track Description: Dodizo == the ferry]", "", "[Album Art Prompt: ]", "",
+               "[Hook: h]", "", "Dodizo", "======", "", "La"});
+    QTest::newRow("repeated start in other case on the last line is cut")
+        << suno
+        << crlf({"[Title: A]", "[Hook: h]", "Dodizo", "======", "", "[Natural Voices:True]", "",
+               "[INTRO]", "La", "", "[iNTRO]"})
+        << crlf({"[Title: A]", "[Time Signature: ]", "[Key: ]", "[Vocal Textures: ]", "",
+               "[Track Description: ]", "", "[Album Art Prompt: ]", "", "[Hook: h]", "", "Dodizo",
+               "======", "", "[Natural Voices:True]", "", "[INTRO]", "La"});
 }
 
 void SongResponseTest::normalize()
