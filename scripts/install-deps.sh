@@ -6,6 +6,9 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config clang-format git
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    # The tests load a platform theme of their own to stand for a desktop
+    # set to a dark scheme; a theme is built on Qt's platform headers.
+    qt6-base-private-dev
     nlohmann-json3-dev libbenchmark-dev
     fonts-crosextra-carlito fonts-liberation2
     # The licence agreement's headings start with emoji (a light bulb, a

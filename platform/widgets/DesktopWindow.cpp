@@ -26,6 +26,7 @@ DesktopWindow::DesktopWindow(QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_content(new QWidget(this))
 {
+    FixedColors::keepApplicationLight();
     m_content->setObjectName(QStringLiteral("ContentArea"));
     applyWindowFlags();
     applySizeLimits();

@@ -28,4 +28,14 @@ QColor disabledText(const QColor &color);
 // True when the application palette is a dark one.
 bool applicationIsDark();
 
+// Qt's standard light palette, whatever appearance the desktop asks for.
+QPalette standardLightPalette();
+
+// Makes the standard light palette the application's. Every colour the
+// windows set (black captions, white areas, the button faces) was chosen
+// for a light window, and a desktop's dark scheme would leave them
+// unreadable on a dark background. A palette set in full this way also
+// outlasts a later change of the desktop's scheme.
+void keepApplicationLight();
+
 } // namespace FixedColors

@@ -6,8 +6,11 @@
 #include "platform/widgets/DesktopWindow.h"
 #include "platform/widgets/WindowRegistry.h"
 
+#include <QApplication>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPointer>
+#include <QStyle>
 #include <QTest>
 
 namespace {
@@ -88,6 +91,24 @@ private slots:
         QVERIFY(window.isVisible());
         window.Construct();
         QCOMPARE(window.calls.size(), 3);
+    }
+
+    // On a light desktop a window changes none of the colours Qt offers;
+    // whatever the desktop's scheme it holds to them.
+    void window_onALightDesktop_keepsQtsOwnColours()
+    {
+        const QPalette standard = QApplication::style()->standardPalette();
+        ProbeWindow window;
+        const QPalette inForce = QApplication::palette();
+        for (int group = 0; group < QPalette::NColorGroups; ++group) {
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto colorGroup = QPalette::ColorGroup(group);
+                const auto colorRole = QPalette::ColorRole(role);
+                QVERIFY2(
+                    inForce.color(colorGroup, colorRole) == standard.color(colorGroup, colorRole),
+                    qPrintable(QStringLiteral("group %1, role %2").arg(group).arg(role)));
+            }
+        }
     }
 
     void construct_invisibleByDesign_staysHidden()
