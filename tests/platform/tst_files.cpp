@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QtTest>
@@ -56,6 +57,8 @@ private slots:
     void write_failingHalfWay_keepsOldFileAndLeavesNoLeftover();
     void write_failingAtAnySize_keepsOldFileAndNamesTheReason_data();
     void write_failingAtAnySize_keepsOldFileAndNamesTheReason();
+    void close_renameRefused_raisesAndKeepsWhatWasThere_data();
+    void close_renameRefused_raisesAndKeepsWhatWasThere();
     void stream_droppedWithoutClose_keepsOldFile();
 
 private:
@@ -343,6 +346,58 @@ void FilesTest::write_failingAtAnySize_keepsOldFileAndNamesTheReason()
     QVERIFY2(message.endsWith(QStringLiteral(": File too large.")), qPrintable(message));
     QCOMPARE(fileBytes(path("preset.json")), old);
     QCOMPARE(entries(), QStringList {"preset.json"});
+}
+
+void FilesTest::close_renameRefused_raisesAndKeepsWhatWasThere_data()
+{
+    QTest::addColumn<QString>("change");
+    // Each happens after the temporary file is written, so only the rename
+    // that puts it in place of the file can fail; none is stopped by file
+    // permissions, so each also binds a process that runs as root.
+    QTest::newRow("folder renamed") << "rename";
+    QTest::newRow("folder removed") << "remove";
+    QTest::newRow("non-empty folder in the file's place") << "folder";
+}
+
+void FilesTest::close_renameRefused_raisesAndKeepsWhatWasThere()
+{
+    QFETCH(QString, change);
+    QVERIFY(QDir(m_dir->path()).mkdir("songs"));
+    writeBytes(path("songs/song.txt"), "old");
+    const FolderItem file(path("songs/song.txt"));
+
+    QString message;
+    try {
+        TextOutputStream output = TextOutputStream::Create(file);
+        output.Write(QStringLiteral("new"));
+        if (change == u"rename") {
+            QVERIFY(QDir(m_dir->path()).rename("songs", "moved"));
+        } else if (change == u"remove") {
+            QVERIFY(QDir(path("songs")).removeRecursively());
+        } else {
+            QVERIFY(QFile::remove(path("songs/song.txt")));
+            QVERIFY(QDir(m_dir->path()).mkpath("songs/song.txt/verse"));
+        }
+        output.Close();
+    } catch (const IOException &error) {
+        message = error.Message();
+    }
+    QVERIFY2(!message.isEmpty(), "the failed save raised nothing");
+    QVERIFY2(message.startsWith(QStringLiteral("Could not write \"") + file.NativePath() + "\": "),
+        qPrintable(message));
+
+    if (change == u"rename") {
+        QCOMPARE(fileBytes(path("moved/song.txt")), QByteArray("old"));
+        QVERIFY(!QFileInfo::exists(path("songs")));
+    } else if (change == u"remove") {
+        QVERIFY(!QFileInfo::exists(path("songs")));
+    } else {
+        QCOMPARE(
+            QDir(path("songs")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList {"song.txt"});
+        QCOMPARE(QDir(path("songs/song.txt")).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+            QStringList {"verse"});
+    }
 }
 
 void FilesTest::stream_droppedWithoutClose_keepsOldFile()

@@ -67,16 +67,6 @@ class TestGenrePicker : public QObject {
 
     static void press(QWidget *button) { WindowFixture::press(button); }
 
-    DesktopCustomButton *useButton(winGenre *picker, const QString &key)
-    {
-        return picker->ControlByName<DesktopCustomButton>(QStringLiteral("btnUse") + key);
-    }
-
-    DesktopPopupMenu *popup(winGenre *picker, const QString &key)
-    {
-        return picker->ControlByName<DesktopPopupMenu>(QStringLiteral("pop") + key);
-    }
-
     // The picker the "•••" button opens or brings forward.
     winGenre *pressGenreButton()
     {
@@ -126,59 +116,60 @@ private slots:
         QCOMPARE(visibleTopLevelWindows(), 2);
     }
 
-    void categories_captionsRowsAndFirstRowUse_data()
+    void categories_captionsRowsAndUse_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("caption");
-        QTest::addColumn<int>("rowCount");
-        QTest::addColumn<QString>("firstRow");
-        QTest::addColumn<QString>("lastRow");
+        QTest::addColumn<QStringList>("rows");
         QTest::newRow("rock") << "RockMetal"
-                              << "Rock, Metal:" << 14 << "Rock"
-                              << "Rockabilly";
+                              << "Rock, Metal:"
+                              << QStringList {"Rock", "Metal", "Classic Rock", "Alternative Rock",
+                                     "Pop Punk", "Glam Metal", "Hair Metal", "Heavy Metal",
+                                     "Shoegaze", "Math Rock", "Symphonic Metal", "Folk Metal",
+                                     "Industrial", "Rockabilly"};
         QTest::newRow("electronic") << "ElectronicDance"
-                                    << "Electronic & Dance (EDM):" << 13 << "Electronic"
-                                    << "Hardstyle";
+                                    << "Electronic & Dance (EDM):"
+                                    << QStringList {"Electronic", "Dance", "Synthwave", "Retrowave",
+                                           "House", "Techno", "Dubstep", "Drum & Bass (DnB)",
+                                           "Chiptune", "8-Bit", "Trance", "IDM", "Hardstyle"};
         QTest::newRow("pop") << "PopRnBSoul"
-                             << "Pop, RnB, Soul:" << 11 << "Pop"
-                             << "Bedroom Pop";
+                             << "Pop, RnB, Soul:"
+                             << QStringList {"Pop", "R&B", "Soul", "Synth-Pop", "Hyperpop",
+                                    "City Pop", "Neo-Soul", "Bubblegum Pop", "Art Pop", "Motown",
+                                    "Bedroom Pop"};
         QTest::newRow("hip-hop") << "HipHopRap"
-                                 << "Hip-Hop and Rap:" << 8 << "Hip-Hop"
-                                 << "Old School";
+                                 << "Hip-Hop and Rap:"
+                                 << QStringList {"Hip-Hop", "Rap", "Boom Bap", "Trap",
+                                        "Lo-Fi Hip Hop", "Grime", "Drill", "Old School"};
         QTest::newRow("country") << "CountryFolkAmericana"
-                                 << "Country, Folk, Americana:" << 8 << "Country"
-                                 << "Western Swing";
+                                 << "Country, Folk, Americana:"
+                                 << QStringList {"Country", "Folk", "Bluegrass", "Outlaw Country",
+                                        "Americana", "Indie Folk", "Sea Shanties", "Western Swing"};
         QTest::newRow("jazz") << "JazzBlues"
-                              << "Jazz and Blues:" << 9 << "Jazz"
-                              << "Smooth Jazz";
-        QTest::newRow("atmospheric") << "AtmosphericSoundtrack"
-                                     << "Atmospheric & Soundtrack:" << 8 << "Atmospheric"
-                                     << "Gregorian Chant";
+                              << "Jazz and Blues:"
+                              << QStringList {"Jazz", "Blues", "Bebop", "Swing", "Big Band",
+                                     "Electro Swing", "Delta Blues", "Fusion", "Smooth Jazz"};
+        QTest::newRow("atmospheric")
+            << "AtmosphericSoundtrack"
+            << "Atmospheric & Soundtrack:"
+            << QStringList {"Atmospheric", "Soundtrack", "Ambient", "Dungeon Synth", "Epic",
+                   "Cinematic", "Dark Cabaret", "Gregorian Chant"};
     }
 
-    // Use before any choice hands on the first row of its own category.
-    void categories_captionsRowsAndFirstRowUse()
+    // Use before any choice hands on the first row; after a choice, the
+    // row chosen in its own popup and no other.
+    void categories_captionsRowsAndUse()
     {
         QFETCH(QString, key);
         QFETCH(QString, caption);
-        QFETCH(int, rowCount);
-        QFETCH(QString, firstRow);
-        QFETCH(QString, lastRow);
+        QFETCH(QStringList, rows);
+        const QString field = window->txtGenre()->Text();
         winGenre *picker = pressGenreButton();
         QVERIFY(picker);
 
-        auto *label = picker->ControlByName<DesktopLabel>(QStringLiteral("lbl") + key);
-        QVERIFY(label);
-        QCOMPARE(label->Text(), caption);
-        DesktopPopupMenu *rows = popup(picker, key);
-        QVERIFY(rows);
-        QCOMPARE(rows->RowCount(), rowCount);
-        QCOMPARE(rows->SelectedRowIndex(), 0);
-        QCOMPARE(rows->SelectedRowText(), firstRow);
-        QCOMPARE(rows->RowTextAt(rowCount - 1), lastRow);
-
-        press(useButton(picker, key));
-        QCOMPARE(picker->txtGenre()->Text(), firstRow);
+        verifyCategory(
+            picker, picker->txtGenre(), QStringLiteral("btnUse") + key, key, caption, rows);
+        QCOMPARE(window->txtGenre()->Text(), field);
     }
 
     void use_severalRows_appendsEachSelectionInOrder()

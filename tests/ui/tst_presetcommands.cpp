@@ -4,6 +4,7 @@
 #include "platform/widgets/DesktopPopupMenu.h"
 #include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/DesktopTextField.h"
+#include "tests/fakes/AppendOnlyFolder.h"
 #include "tests/fakes/TestFiles.h"
 #include "tests/fixtures/WindowFixture.h"
 #include "ui/main_window/winMain.h"
@@ -450,6 +451,47 @@ private slots:
         QCOMPARE(status(),
             QStringLiteral("Failed to save dodizo: Could not create "
                            "\"/proc/song.txt\": No such file or directory."));
+    }
+
+    void saves_replacingRefusedAtTheEnd_reportFailureAndKeepTheOldFile_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("song") << "btnSave"
+                              << "song.txt"
+                              << "Failed to save dodizo: ";
+        QTest::newRow("preset") << "btnSavePresets"
+                                << "song.preset"
+                                << "Unable to save settings: ";
+    }
+
+    // The new text is written in full to a temporary file; only the rename
+    // over the old file is refused, so the save fails at its very end.
+    void saves_replacingRefusedAtTheEnd_reportFailureAndKeepTheOldFile()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        QFETCH(QString, failure);
+        QVERIFY(QDir(dir->path()).mkdir("songs"));
+        const QString file = path("songs/" + name);
+        QVERIFY(writeBytes(file, "old"));
+        fillForm();
+        window->txtDodizoResults()->SetText(QStringLiteral("[Verse]\r\nnew"));
+        const AppendOnlyFolder songs(path("songs"));
+        if (!songs.isSet())
+            QSKIP("this process cannot mark a folder append-only here");
+        desktop.answerNextFileDialog(file);
+
+        WindowFixture::press(window->ControlByName<DesktopCustomButton>(button));
+
+        const QString expected = failure + QStringLiteral("Could not write \"")
+            + QDir::toNativeSeparators(file) + QStringLiteral("\": Operation not permitted.");
+        QCOMPARE(status(), expected);
+        QCOMPARE(ui.statusHistory(), QStringList {expected});
+        QCOMPARE(fileBytes(file), QByteArray("old"));
+        QVERIFY(!window->mLyricFile);
+        QVERIFY(!window->mPresetFile);
     }
 };
 
