@@ -1,12 +1,21 @@
 #include "platform/Settings.h"
 
 #include "platform/DebugLog.h"
+#include "platform/Exceptions.h"
+#include "platform/FolderItem.h"
+#include "platform/TextInputStream.h"
 
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 
-#include <memory>
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -16,12 +25,89 @@ QString &overridePath()
     return path;
 }
 
-std::unique_ptr<QSettings> openSettings()
+// One line for each thing that keeps the file from being read, however
+// often the values are asked for.
+void reportOnce(const QString &line)
 {
-    if (!overridePath().isEmpty())
-        return std::make_unique<QSettings>(overridePath(), QSettings::IniFormat);
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-        QStringLiteral("Brisko Software"), QStringLiteral("Brisko Dodizo"));
+    static QString reported;
+    if (line == reported)
+        return;
+    reported = line;
+    DebugLog(line);
+}
+
+#ifdef Q_OS_LINUX
+// An anonymous memory file holding the bytes, or -1.
+int memoryFileOf(const QByteArray &bytes)
+{
+    const int memory = ::memfd_create("settings", MFD_CLOEXEC);
+    qsizetype written = 0;
+    while (memory >= 0 && written < bytes.size()) {
+        const ssize_t count =
+            ::write(memory, bytes.constData() + written, std::size_t(bytes.size() - written));
+        if (count <= 0) {
+            ::close(memory);
+            return -1;
+        }
+        written += count;
+    }
+    return memory;
+}
+
+// QSettings reads a file only by its name, and the name may lead elsewhere
+// by now; the bytes that were checked go to it in an anonymous memory file
+// instead, read through the descriptor's name.
+QString iniValue(const QString &path, const QByteArray &bytes, const QString &key)
+{
+    const int memory = memoryFileOf(bytes);
+    const QString copy = QStringLiteral("/proc/self/fd/%1").arg(memory);
+    if (memory < 0 || !QFileInfo::exists(copy)) {
+        reportOnce(QStringLiteral("Settings: could not read \"%1\" through a copy in memory; "
+                                  "no settings are read from it.")
+                       .arg(path));
+        if (memory >= 0)
+            ::close(memory);
+        return {};
+    }
+    // QSettings takes what it once read under a name for as long as the
+    // file there keeps its size and time. Descriptor numbers come round
+    // again, so each copy gets a time that no earlier one had.
+    static qint64 copies = 0;
+    const timespec times[2] = {{0, UTIME_OMIT}, {++copies, 0}};
+    ::futimens(memory, times);
+    QString value;
+    {
+        const QSettings settings(copy, QSettings::IniFormat);
+        value = settings.value(key).toString();
+    }
+    ::close(memory);
+    return value;
+}
+#else
+QString iniValue(const QString &path, const QByteArray &, const QString &key)
+{
+    return QSettings(path, QSettings::IniFormat).value(key).toString();
+}
+#endif
+
+// The file's value of the key. Only a regular file is read, checked on what
+// was opened: a pipe in its place would hold the program until something
+// wrote to it. Anything else counts as no settings file.
+QString fileValue(const QString &key)
+{
+    const QString path = Settings::filePath();
+    if (!QFileInfo::exists(path))
+        return {};
+    QByteArray bytes;
+    try {
+        TextInputStream input = TextInputStream::Open(FolderItem(path));
+        bytes = input.ReadAll().toUtf8();
+    } catch (const IOException &error) {
+        reportOnce(
+            QStringLiteral("Settings: %1 No settings are read from it.").arg(error.Message()));
+        return {};
+    }
+    return iniValue(path, bytes, key);
 }
 
 struct Source {
@@ -34,9 +120,7 @@ Source read(const char *environmentName, const QString &key)
     const QString fromEnvironment = qEnvironmentVariable(environmentName).trimmed();
     if (!fromEnvironment.isEmpty())
         return {fromEnvironment, QString::fromLatin1(environmentName)};
-    const auto settings = openSettings();
-    return {settings->value(key).toString().trimmed(),
-        key + QStringLiteral(" in ") + settings->fileName()};
+    return {fileValue(key).trimmed(), key + QStringLiteral(" in ") + Settings::filePath()};
 }
 
 bool isLoopbackHost(const QString &host)
@@ -101,9 +185,14 @@ QString geminiBaseUrl()
     return baseUrl("GEMINI_BASE_URL", QStringLiteral("gemini/base_url"), defaultGeminiBaseUrl());
 }
 
+// Where QSettings keeps a user's INI file for the organisation and the
+// program.
 QString filePath()
 {
-    return openSettings()->fileName();
+    if (!overridePath().isEmpty())
+        return overridePath();
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Brisko Software/Brisko Dodizo.ini");
 }
 
 void setFilePathForTesting(const QString &path)

@@ -6,7 +6,9 @@
 // Each value comes from its environment variable when that is set and not
 // empty, else from the per-user INI file (organisation "Brisko Software",
 // application "Brisko Dodizo"), else from the default. The program reads
-// the file and never writes it. Values are trimmed.
+// the file and never writes it. Values are trimmed. Only a regular file
+// (or a link to one) is read; anything else in its place, a pipe or a
+// folder, counts as no file, with one debug-log line.
 //
 // A base URL must be https, or http on a loopback host (127.0.0.0/8, ::1,
 // localhost); it must have a host and no query or fragment. Any other

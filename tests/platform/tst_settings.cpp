@@ -1,6 +1,8 @@
 #include "platform/DebugLog.h"
 #include "platform/Settings.h"
+#include "tests/fakes/PipeWatchdog.h"
 
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -20,8 +22,14 @@ private slots:
     void baseUrl();
     void refusedAddress_logsWithoutSecrets();
     void defaultFile_isThePerUserIniFile();
+    void notARegularFile_countsAsNoFileWithOneLogLine_data();
+    void notARegularFile_countsAsNoFileWithOneLogLine();
+    void file_readsAsQSettingsReadsIt_data();
+    void file_readsAsQSettingsReadsIt();
+    void file_rewritten_isReadAnewEachTime();
 
 private:
+    void writeBytes(const QByteArray &bytes);
     void writeFile(const QList<QPair<QString, QString>> &values);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -149,11 +157,101 @@ void SettingsTest::refusedAddress_logsWithoutSecrets()
     QVERIFY(!line.contains(QLatin1String("gsk_secret_value")));
 }
 
+void SettingsTest::writeBytes(const QByteArray &bytes)
+{
+    QFile file(Settings::filePath());
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// The very file QSettings would read for the program's organisation and
+// name, in a configuration folder of the test's own.
 void SettingsTest::defaultFile_isThePerUserIniFile()
 {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir->path()));
     Settings::setFilePathForTesting(QString());
     const QString path = Settings::filePath();
-    QVERIFY2(path.endsWith(QLatin1String("Brisko Software/Brisko Dodizo.ini")), qPrintable(path));
+    const QString qtChoice = QSettings(QSettings::IniFormat, QSettings::UserScope,
+        QStringLiteral("Brisko Software"), QStringLiteral("Brisko Dodizo"))
+                                 .fileName();
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(path, qtChoice);
+    QCOMPARE(path, m_dir->filePath(QStringLiteral("Brisko Software/Brisko Dodizo.ini")));
+}
+
+void SettingsTest::notARegularFile_countsAsNoFileWithOneLogLine_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("pipe") << true;
+    QTest::newRow("folder") << false;
+}
+
+// A pipe would hold the program at start-up until something wrote to it;
+// the watchdog sets a blocked read free so that the test fails instead.
+void SettingsTest::notARegularFile_countsAsNoFileWithOneLogLine()
+{
+    QFETCH(bool, pipe);
+    const QString path = Settings::filePath();
+    QVERIFY(pipe ? PipeWatchdog::makePipe(path) : QDir().mkdir(path));
+    DebugLogCapture log;
+    PipeWatchdog watchdog(path);
+
+    QCOMPARE(Settings::groqApiKey(), QString());
+    QCOMPARE(Settings::groqBaseUrl(), Settings::defaultGroqBaseUrl());
+    QCOMPARE(Settings::geminiApiKey(), QString());
+    QCOMPARE(Settings::geminiBaseUrl(), Settings::defaultGeminiBaseUrl());
+
+    QVERIFY(!watchdog.stopAndReport());
+    QCOMPARE(log.lines().size(), 1);
+    QVERIFY2(log.lines().at(0).contains(path), qPrintable(log.lines().at(0)));
+    QVERIFY2(log.lines().at(0).contains(QLatin1String("not a regular file")),
+        qPrintable(log.lines().at(0)));
+}
+
+void SettingsTest::file_readsAsQSettingsReadsIt_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("sections") << QByteArray("[groq]\napi_key=gsk_a\n[gemini]\napi_key=gem_b\n");
+    QTest::newRow("blanks, quotes and comments")
+        << QByteArray("; my keys\n[groq]\n  api_key =  \"gsk a;b,c\"  ; old one: x\n"
+                      "base_url = https://proxy.example.test/groq/ \n");
+    QTest::newRow("escapes") << QByteArray("[groq]\napi_key=gsk\\\\x\\\"y\\tz\n");
+    QTest::newRow("CR LF, byte-order mark and non-ASCII")
+        << QByteArray("\xEF\xBB\xBF[groq]\r\napi_key=gsk_\xC3\xA9t\xC3\xA9\r\n");
+    QTest::newRow("invalid UTF-8") << QByteArray("[groq]\napi_key=gsk_\xFF\xFE_x\n");
+    QTest::newRow("key at the top") << QByteArray("groq\\api_key=gsk_top\n");
+    QTest::newRow("line continued") << QByteArray("[groq]\napi_key=gsk_\\\nrest\n");
+    QTest::newRow("list") << QByteArray("[groq]\napi_key=gsk_a, gsk_b\n");
+    QTest::newRow("typed string") << QByteArray("[groq]\napi_key=@String(gsk_typed)\n");
+    QTest::newRow("repeated key") << QByteArray("[groq]\napi_key=first\n[groq]\napi_key=last\n");
+    QTest::newRow("General section") << QByteArray("[General]\ngroq%2Fapi_key=gsk_general\n");
+    QTest::newRow("unclosed quote") << QByteArray("[groq]\napi_key=\"gsk_open\n");
+}
+
+void SettingsTest::file_readsAsQSettingsReadsIt()
+{
+    QFETCH(QByteArray, bytes);
+    writeBytes(bytes);
+    const QSettings file(Settings::filePath(), QSettings::IniFormat);
+
+    QCOMPARE(
+        Settings::groqApiKey(), file.value(QStringLiteral("groq/api_key")).toString().trimmed());
+    QCOMPARE(Settings::geminiApiKey(),
+        file.value(QStringLiteral("gemini/api_key")).toString().trimmed());
+    const QString baseUrl = file.value(QStringLiteral("groq/base_url")).toString().trimmed();
+    QCOMPARE(Settings::groqBaseUrl(),
+        baseUrl.isEmpty() ? Settings::defaultGroqBaseUrl() : baseUrl.chopped(1));
+}
+
+// Rewritten between two reads to another key of the same length: the
+// second read must not be taken for the first.
+void SettingsTest::file_rewritten_isReadAnewEachTime()
+{
+    for (int round = 0; round < 20; ++round) {
+        const QByteArray key = round % 2 ? "gsk_one" : "gsk_two";
+        writeBytes("[groq]\napi_key=" + key + "\n");
+        QCOMPARE(Settings::groqApiKey(), QString::fromLatin1(key));
+    }
 }
 
 QTEST_GUILESS_MAIN(SettingsTest)
