@@ -6,6 +6,7 @@
 #include "platform/widgets/DesktopTextArea.h"
 #include "platform/widgets/FixedColors.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "tests/fakes/widgets/PaletteDifference.h"
 #include "tests/fixtures/WindowFixture.h"
 #include "ui/about/winAbout.h"
 #include "ui/main_window/winMain.h"
@@ -96,14 +97,7 @@ private slots:
     {
         const QPalette light = FixedColors::standardLightPalette();
         const QPalette inForce = window->palette();
-        for (int group = 0; group < QPalette::NColorGroups; ++group) {
-            for (int role = 0; role < QPalette::NColorRoles; ++role) {
-                const auto colorGroup = QPalette::ColorGroup(group);
-                const auto colorRole = QPalette::ColorRole(role);
-                QVERIFY2(inForce.color(colorGroup, colorRole) == light.color(colorGroup, colorRole),
-                    qPrintable(QStringLiteral("group %1, role %2").arg(group).arg(role)));
-            }
-        }
+        QCOMPARE(firstPaletteDifference(inForce, light), QString());
     }
 
     void picker_paintsBlackCaptionsOnALightWindow()

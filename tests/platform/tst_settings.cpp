@@ -238,9 +238,10 @@ void SettingsTest::file_readsAsQSettingsReadsIt()
         Settings::groqApiKey(), file.value(QStringLiteral("groq/api_key")).toString().trimmed());
     QCOMPARE(Settings::geminiApiKey(),
         file.value(QStringLiteral("gemini/api_key")).toString().trimmed());
-    const QString baseUrl = file.value(QStringLiteral("groq/base_url")).toString().trimmed();
-    QCOMPARE(Settings::groqBaseUrl(),
-        baseUrl.isEmpty() ? Settings::defaultGroqBaseUrl() : baseUrl.chopped(1));
+    QString baseUrl = file.value(QStringLiteral("groq/base_url")).toString().trimmed();
+    while (baseUrl.endsWith(u'/'))
+        baseUrl.chop(1);
+    QCOMPARE(Settings::groqBaseUrl(), baseUrl.isEmpty() ? Settings::defaultGroqBaseUrl() : baseUrl);
 }
 
 // Rewritten between two reads to another key of the same length: the

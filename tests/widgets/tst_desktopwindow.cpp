@@ -5,6 +5,7 @@
 #include "platform/widgets/DesktopTextField.h"
 #include "platform/widgets/DesktopWindow.h"
 #include "platform/widgets/WindowRegistry.h"
+#include "tests/fakes/widgets/PaletteDifference.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -100,15 +101,7 @@ private slots:
         const QPalette standard = QApplication::style()->standardPalette();
         ProbeWindow window;
         const QPalette inForce = QApplication::palette();
-        for (int group = 0; group < QPalette::NColorGroups; ++group) {
-            for (int role = 0; role < QPalette::NColorRoles; ++role) {
-                const auto colorGroup = QPalette::ColorGroup(group);
-                const auto colorRole = QPalette::ColorRole(role);
-                QVERIFY2(
-                    inForce.color(colorGroup, colorRole) == standard.color(colorGroup, colorRole),
-                    qPrintable(QStringLiteral("group %1, role %2").arg(group).arg(role)));
-            }
-        }
+        QCOMPARE(firstPaletteDifference(inForce, standard), QString());
     }
 
     void construct_invisibleByDesign_staysHidden()
