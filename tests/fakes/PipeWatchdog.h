@@ -1,12 +1,12 @@
 #pragma once
 
+#include "tests/fakes/Watchdog.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 
 // Stands by while the code under test may open a named pipe. Opening a
 // pipe for reading blocks until something opens it for writing; should the
@@ -17,7 +17,6 @@ class PipeWatchdog final {
 public:
     explicit PipeWatchdog(
         const QString &path, std::chrono::milliseconds grace = std::chrono::seconds(10));
-    ~PipeWatchdog();
     PipeWatchdog(const PipeWatchdog &) = delete;
     PipeWatchdog &operator=(const PipeWatchdog &) = delete;
 
@@ -28,12 +27,10 @@ public:
     static bool makePipe(const QString &path);
 
 private:
-    void watch(std::chrono::milliseconds grace);
+    void openWritingEnd();
 
     QByteArray m_path;
-    std::mutex m_mutex;
-    std::condition_variable m_stop;
-    bool m_stopped = false;
     std::atomic<bool> m_unblocked {false};
-    std::thread m_thread;
+    // Last: it may call openWritingEnd() as soon as it is made.
+    Watchdog m_watchdog;
 };
