@@ -90,9 +90,11 @@ QString iniValue(const QString &path, const QByteArray &, const QString &key)
 }
 #endif
 
-// The file's value of the key. Only a regular file is read, checked on what
-// was opened: a pipe in its place would hold the program until something
-// wrote to it. Anything else counts as no settings file.
+// The file's value of the key. Only a regular file of at most
+// MaximumFileBytes is read, checked on what was opened: a pipe in its place
+// would hold the program until something wrote to it, and a huge file (a
+// crashed copy, a disk fault) would be read whole for every value at
+// start-up. Anything else counts as no settings file.
 QString fileValue(const QString &key)
 {
     const QString path = Settings::filePath();
@@ -101,7 +103,7 @@ QString fileValue(const QString &key)
     QByteArray bytes;
     try {
         TextInputStream input = TextInputStream::Open(FolderItem(path));
-        bytes = input.ReadAll().toUtf8();
+        bytes = input.ReadAll(Settings::MaximumFileBytes).toUtf8();
     } catch (const IOException &error) {
         reportOnce(
             QStringLiteral("Settings: %1 No settings are read from it.").arg(error.Message()));

@@ -7,8 +7,9 @@
 // empty, else from the per-user INI file (organisation "Brisko Software",
 // application "Brisko Dodizo"), else from the default. The program reads
 // the file and never writes it. Values are trimmed. Only a regular file
-// (or a link to one) is read; anything else in its place, a pipe or a
-// folder, counts as no file, with one debug-log line.
+// (or a link to one) of at most MaximumFileBytes is read; anything else in
+// its place, a pipe, a folder or a larger file, counts as no file, with one
+// debug-log line.
 //
 // A base URL must be https, or http on a loopback host (127.0.0.0/8, ::1,
 // localhost); it must have a host and no query or fragment. Any other
@@ -16,6 +17,10 @@
 // trailing "/" is dropped so that paths can be appended. Keys are never
 // logged.
 namespace Settings {
+
+// A settings file holds a few hundred bytes; the bound keeps start-up quick
+// whatever has been left in its place.
+inline constexpr qint64 MaximumFileBytes = 1024 * 1024;
 
 // GROQ_API_KEY, groq/api_key; empty when none is configured.
 QString groqApiKey();

@@ -26,6 +26,13 @@ namespace {
     throw IOException(QStringLiteral("Could not open \"%1\": %2.").arg(file.NativePath(), reason));
 }
 
+[[noreturn]] void failTooLarge(const FolderItem &file, qint64 maximumBytes)
+{
+    throw IOException(QStringLiteral("Could not read \"%1\": it is larger than %2 bytes.")
+                          .arg(file.NativePath())
+                          .arg(maximumBytes));
+}
+
 QString notRegularReason()
 {
     return QStringLiteral("not a regular file");
@@ -97,6 +104,10 @@ QString TextInputStream::read(qint64 maximumBytes)
         throw IOException(
             QStringLiteral("Could not read \"%1\": the file is closed.").arg(m_file.NativePath()));
     const bool bounded = maximumBytes < std::numeric_limits<qint64>::max();
+    // The size of what was opened refuses a large file before a byte of it
+    // is read; the bound below still holds should the file grow meanwhile.
+    if (bounded && m_input->size() - m_input->pos() > maximumBytes)
+        failTooLarge(m_file, maximumBytes);
     QByteArray bytes;
     if (!bounded) {
         bytes = m_input->readAll();
@@ -115,9 +126,7 @@ QString TextInputStream::read(qint64 maximumBytes)
         throw IOException(QStringLiteral("Could not read \"%1\": %2.")
                               .arg(m_file.NativePath(), m_input->errorString()));
     if (bounded && bytes.size() > maximumBytes)
-        throw IOException(QStringLiteral("Could not read \"%1\": it is larger than %2 bytes.")
-                              .arg(m_file.NativePath())
-                              .arg(maximumBytes));
+        failTooLarge(m_file, maximumBytes);
     // The decoder's default drops a byte-order mark at the start.
     QStringDecoder decoder(QStringDecoder::Utf8);
     return decoder.decode(bytes);

@@ -25,8 +25,9 @@ public:
     // The text from the current position to the end.
     QString ReadAll();
     // The same, for a file that holds at most maximumBytes from the current
-    // position; a longer one raises after reading no more than one byte
-    // past the bound.
+    // position. A longer one raises: from its size, before anything is
+    // read, or, should it grow while it is read, after reading no more than
+    // one byte past the bound.
     QString ReadAll(qint64 maximumBytes);
     void Close();
 

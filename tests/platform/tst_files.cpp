@@ -239,10 +239,13 @@ void FilesTest::readAll_bounded_raisesPastTheBound()
     const QByteArray bytes(size, 'x');
     writeBytes(path("file.txt"), bytes);
     TextInputStream input = TextInputStream::Open(FolderItem(path("file.txt")));
-    if (raises)
+    if (raises) {
         QVERIFY_THROWS_EXCEPTION(IOException, input.ReadAll(bound));
-    else
+        // Refused from its size: not a byte of it was read.
+        QCOMPARE(input.ReadAll(), QString::fromLatin1(bytes));
+    } else {
         QCOMPARE(input.ReadAll(bound), QString::fromLatin1(bytes));
+    }
 }
 
 void FilesTest::write_replacesWholeOldContent()

@@ -1,8 +1,11 @@
 #include "platform/DebugLog.h"
 #include "platform/Settings.h"
 #include "tests/fakes/PipeWatchdog.h"
+#include "tests/fakes/TestFiles.h"
+#include "tests/fakes/Watchdog.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,6 +30,8 @@ private slots:
     void file_readsAsQSettingsReadsIt_data();
     void file_readsAsQSettingsReadsIt();
     void file_rewritten_isReadAnewEachTime();
+    void fileSize_readUpToTheLimit_largerCountsAsNoFile_data();
+    void fileSize_readUpToTheLimit_largerCountsAsNoFile();
 
 private:
     void writeBytes(const QByteArray &bytes);
@@ -252,6 +257,42 @@ void SettingsTest::file_rewritten_isReadAnewEachTime()
         const QByteArray key = round % 2 ? "gsk_one" : "gsk_two";
         writeBytes("[groq]\napi_key=" + key + "\n");
         QCOMPARE(Settings::groqApiKey(), QString::fromLatin1(key));
+    }
+}
+
+void SettingsTest::fileSize_readUpToTheLimit_largerCountsAsNoFile_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("at the limit") << qint64(1024 * 1024) << true;
+    QTest::newRow("one byte over") << qint64(1024 * 1024 + 1) << false;
+    QTest::newRow("1 GiB of zero bytes") << (qint64(1) << 30) << false;
+}
+
+// Each value reads the file anew: a huge one read whole would hold start-up
+// for minutes; the guard fails the test instead.
+void SettingsTest::fileSize_readUpToTheLimit_largerCountsAsNoFile()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    const QString path = Settings::filePath();
+    QVERIFY(TestFiles::writeSettingsOfSize(path, size));
+    QCOMPARE(QFileInfo(path).size(), size);
+    qputenv("GEMINI_API_KEY", "gem-env");
+    DebugLogCapture log;
+    const TimeGuard guard("reading a settings file of the size under test");
+
+    QCOMPARE(Settings::groqApiKey(), read ? QStringLiteral("gsk_sized") : QString());
+    QCOMPARE(Settings::groqBaseUrl(), Settings::defaultGroqBaseUrl());
+    QCOMPARE(Settings::geminiApiKey(), QStringLiteral("gem-env"));
+    QCOMPARE(Settings::geminiBaseUrl(), Settings::defaultGeminiBaseUrl());
+
+    QCOMPARE(log.lines().size(), read ? 0 : 1);
+    if (!read) {
+        const QString line = log.lines().at(0);
+        QVERIFY2(line.startsWith(QLatin1String("Settings:")), qPrintable(line));
+        QVERIFY2(line.contains(path), qPrintable(line));
+        QVERIFY2(line.contains(QLatin1String("larger than 1048576 bytes")), qPrintable(line));
     }
 }
 
